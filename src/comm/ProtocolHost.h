@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/Services.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+namespace ardulen {
+
+class TBusProtocol;
+class TXChgBytes;
+
+// Owner of the program-wide bus state: the one protocol object (CurrentProtocol) and the queue
+// of waiting exchanges (XchgQueue). The queue belongs here, not to a protocol, so it survives
+// a protocol switch. The main window owns one; the command line and tests own their own.
+class ProtocolHost {
+public:
+    explicit ProtocolHost(Services& services);
+    ~ProtocolHost();
+    ProtocolHost(const ProtocolHost&) = delete;
+    ProtocolHost& operator=(const ProtocolHost&) = delete;
+
+    Services& services() const { return m_services; }
+
+    TBusProtocol* CurrentProtocol() const { return m_protocol.get(); }
+    // Closes and frees the previous protocol; exchanges still queued stay queued.
+    void setProtocol(std::unique_ptr<TBusProtocol> protocol);
+
+    // Head of the queue, ordered by due time (linked through TXChgBytes::Next).
+    TXChgBytes* XchgQueue = nullptr;
+    int queueLength() const;
+
+    // Receiver of the messages protocols send to the main window.
+    QPointer<QObject> MainWindowHandle;
+
+    // A freed exchange takes itself out of the queue and out of the running slot.
+    void forget(TXChgBytes* x);
+    void attach(TXChgBytes* x);
+    void detach(TXChgBytes* x);
+
+private:
+    Services& m_services;
+    std::unique_ptr<TBusProtocol> m_protocol;
+};
+
+} // namespace ardulen
