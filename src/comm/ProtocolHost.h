@@ -4,12 +4,15 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 namespace ardulen {
 
 class TBusProtocol;
 class TXChgBytes;
+class SerialLine;
+class PolledPort;
 
 // Owner of the program-wide bus state: the one protocol object (CurrentProtocol) and the queue
 // of waiting exchanges (XchgQueue). The queue belongs here, not to a protocol, so it survives
@@ -33,6 +36,11 @@ public:
 
     // Receiver of the messages protocols send to the main window.
     QPointer<QObject> MainWindowHandle;
+
+    // Where serial protocols get their ports: real devices in the program, the simulator's
+    // virtual line in tests. Whoever creates a protocol asks these.
+    std::function<std::unique_ptr<SerialLine>()> makeSerialLine;
+    std::function<std::unique_ptr<PolledPort>()> makePolledPort;
 
     // A freed exchange takes itself out of the queue and out of the running slot.
     void forget(TXChgBytes* x);
