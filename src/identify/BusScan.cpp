@@ -1,0 +1,295 @@
+#include "BusScan.h"
+
+#include "comm/BusProtocol.h"
+#include "comm/ProtocolHost.h"
+#include "core/Runtime.h"
+#include "core/UserInterface.h"
+#include "identify/DeviceClassifier.h"
+
+namespace ardulen {
+
+namespace {
+
+constexpr int StatusPanel = 3;
+constexpr std::uint16_t FirstIdentityAddress = 239;
+constexpr std::uint16_t LastIdentityAddress = 248;
+
+bool textIs(const QString& text, const char* name) {
+    return text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+BusScan::BusScan(ProtocolHost& host, ScanShell& shell, DeviceTable& table)
+    : m_host(host), m_shell(shell), m_table(table) {}
+
+BusScan::~BusScan() {
+    // Exchanges take themselves out of the queue when they go.
+    m_scan.reset();
+    m_ccomIdent.reset();
+}
+
+void BusScan::fillScanItems() {
+    if (!m_scan) {
+        m_scan = std::make_unique<TXChgBytes>(m_host.services(), this);
+        m_scan->NotifyWindow = this;
+    }
+    m_scan->Clear();
+    m_scan->AddRange('C', FirstIdentityAddress, LastIdentityAddress, nullptr);
+}
+
+bool BusScan::enqueueIn(TXChgBytes* x, std::uint32_t ms) {
+    TBusProtocol* p = m_host.CurrentProtocol();
+    if (!p || !x)
+        return false;
+    if (x->State != XchgState::Idle) {
+        p->Cancel(x);
+        x->ResetState();
+    }
+    x->SetRange(0, 0);
+    return x->ScheduleIn(ms) && p->Enqueue(x);
+}
+
+void BusScan::Scan() {
+    Services& s = m_host.services();
+    m_table.clear();
+    m_shell.resetBusTree();
+    s.ui.setStatusText(StatusPanel, m_shell.messageText(Scanning));
+    if (ScanActive) {
+        s.ui.showMessage(QStringLiteral("Scan active!"));
+        return;
+    }
+    if (!m_host.CurrentProtocol())
+        return;
+    ScanActive = true;
+    const QString protocol = m_shell.protocolText();
+    bool queued = false;
+    if (textIs(protocol, "CCOM")) {
+        if (!m_ccomIdent && makeCComIdentExchange) {
+            m_ccomIdent = makeCComIdentExchange(s, this);
+            if (m_ccomIdent)
+                m_ccomIdent->NotifyWindow = this;
+        }
+        queued = enqueueIn(m_ccomIdent.get(), 500);
+    } else if (textIs(protocol, "EBUS")) {
+        ScanActive = false; // the eBus scan is driven by its own walker
+        return;
+    } else {
+        m_shell.setDeviceMenuEnabled(false);
+        IdentityText.clear();
+        // Always start from the identity items: a scan that failed in its second step left
+        // the variant items behind.
+        fillScanItems();
+        queued = enqueueIn(m_scan.get(), 50);
+    }
+    if (!queued) {
+        // Without an open line nothing will ever answer; say so instead of staying "active".
+        reportNoDevice();
+        return;
+    }
+    s.ui.setBusy(true);
+}
+
+void BusScan::StopScan() {
+    if (!ScanActive)
+        return;
+    if (m_scan) {
+        m_scan->ResetState();
+        if (TBusProtocol* p = m_host.CurrentProtocol())
+            p->Cancel(m_scan.get());
+    }
+    m_host.services().ui.setBusy(false);
+    ScanActive = false;
+}
+
+int BusScan::directAddress(std::uint16_t value) {
+    TBusProtocol* p = m_host.CurrentProtocol();
+    return p ? p->DirectExchange(':', value, nullptr, 0) : -1;
+}
+
+void BusScan::FindAddress() {
+    TBusProtocol* p = m_host.CurrentProtocol();
+    if (!p || p->Name != QLatin1String("SCom"))
+        return;
+    Runtime& rt = m_host.services().rt;
+    ScanActive = false;
+    directAddress(240);
+    DelayMs(rt, 300);
+    for (int i = 1; i <= 8; ++i) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const int answer = directAddress(static_cast<std::uint16_t>(128 + i));
+            DelayMs(rt, 300);
+            if (answer == 255 - i) {
+                Scan();
+                return;
+            }
+            DelayMs(rt, 300);
+        }
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int answer = directAddress(253);
+        DelayMs(rt, 300);
+        if (answer == 130) {
+            Scan();
+            return;
+        }
+        DelayMs(rt, 300);
+    }
+    m_host.services().ui.showMessage(m_shell.messageText(AddressNotFound));
+}
+
+bool BusScan::event(QEvent* e) {
+    const Message* m = messageOf(e);
+    if (!m)
+        return QObject::event(e);
+    switch (m->id) {
+    case MsgId::ItemAnswered:
+        onItemAnswered(*m);
+        break;
+    case MsgId::ExchangeDone:
+        onDone(exchangeOf(*m));
+        break;
+    case MsgId::ExchangeFailed:
+        onFailed(exchangeOf(*m));
+        break;
+    case MsgId::OtherProtocol:
+        onOtherProtocol();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void BusScan::onItemAnswered(const Message& m) {
+    TBusProtocol* p = m_host.CurrentProtocol();
+    if (!m_scan || exchangeOf(m) != m_scan.get() ||
+        !(protocolIs(p, "SCOM") || protocolIs(p, "CCOM")))
+        return;
+    if (const TXChgByte* item = m_scan->at(static_cast<int>(m.wParam)))
+        AppendIdentityByte(IdentityText, item->Value);
+}
+
+void BusScan::onDone(TXChgBytes* x) {
+    if (x && x == m_scan.get() && m_scan->Count() > 0) {
+        if (m_scan->at(0)->Cmd == 'C')
+            finishFirstStep();
+        else
+            finishSecondStep();
+    } else if (x && x == m_ccomIdent.get()) {
+        finishCComIdent();
+    }
+}
+
+void BusScan::finishFirstStep() {
+    const int variant = m_shell.variantAddress(SymbolBaseFirstStep(IdentityText));
+    const auto address = static_cast<std::uint16_t>(
+        variant >= 0 && variant < 2047 ? variant : DefaultVariantAddress);
+    m_scan->Clear();
+    m_scan->Add('R', address);
+    m_scan->Add('R', static_cast<std::uint16_t>(address + 1));
+    m_scan->SetRange(0, 0);
+    if (IdentityText == QLatin1String("QS01AA700A") ||
+        IdentityText == QLatin1String("0000AA999A")) {
+        IdentityText += QStringLiteral("01");
+        finishSecondStep();
+        return;
+    }
+    if (!enqueueIn(m_scan.get(), 0)) {
+        fillScanItems();
+        reportNoDevice();
+    }
+}
+
+void BusScan::finishSecondStep() {
+    Services& s = m_host.services();
+    fillScanItems();
+    ScanActive = false;
+    const int index = m_table.addDevice();
+    LastIdentity = IdentityText;
+
+    QString displayName = ClassifyDisplayName(IdentityText, &LastIdentity);
+    m_shell.addDeviceNode(displayName);
+    const QString identity = IdentityText.left(10);
+    const QString symbolBase = SymbolBaseSecondStep(identity, displayName);
+    const QString windowName = WindowNameFor(displayName, symbolBase, identity);
+
+    IdentityText.clear();
+    s.ui.setBusy(false);
+    s.ui.setStatusText(StatusPanel, QStringLiteral(" "));
+
+    DeviceEntry& entry = m_table[index];
+    entry.DisplayName = displayName;
+    entry.SymbolBase = symbolBase;
+    entry.WindowName = windowName;
+    entry.TypeName = TypeNameFor(displayName, symbolBase);
+    m_shell.deviceIdentified(index);
+}
+
+void BusScan::finishCComIdent() {
+    Services& s = m_host.services();
+    IdentityText.clear();
+    const int index = m_table.addDevice();
+    IdentityText = ccomReply ? VozuZorIdentityText(ccomReply(*m_ccomIdent)) : QString();
+    LastIdentity = IdentityText;
+    const DeviceClass c = ClassifyVozuZorIdentity(IdentityText);
+    DeviceEntry& entry = m_table[index];
+    entry.WindowName = c.windowName;
+    entry.SymbolBase = c.symbolBase;
+    entry.TypeName = c.typeName;
+    m_shell.addDeviceNode(c.displayName);
+    entry.DisplayName = c.displayName;
+    s.ui.setBusy(false);
+    s.ui.setStatusText(StatusPanel, QStringLiteral(" "));
+    ScanActive = false;
+    m_shell.deviceIdentified(index);
+}
+
+void BusScan::reportNoDevice() {
+    Services& s = m_host.services();
+    ScanActive = false;
+    s.ui.setBusy(false);
+    s.ui.setStatusText(StatusPanel, QStringLiteral(" "));
+    m_shell.setDeviceMenuEnabled(true);
+    s.ui.showMessage(m_shell.messageText(NoDevice));
+}
+
+void BusScan::endScanQuietly() {
+    TBusProtocol* p = m_host.CurrentProtocol();
+    for (TXChgBytes* x : {m_scan.get(), m_ccomIdent.get()}) {
+        if (!x)
+            continue;
+        x->ResetState();
+        if (p)
+            p->Cancel(x);
+    }
+}
+
+void BusScan::onFailed(TXChgBytes* x) {
+    if (!x || (x != m_scan.get() && x != m_ccomIdent.get()))
+        return;
+    x->ResetState();
+    if (TBusProtocol* p = m_host.CurrentProtocol())
+        p->Cancel(x);
+    if (x == m_scan.get())
+        fillScanItems();
+    reportNoDevice();
+}
+
+void BusScan::onOtherProtocol() {
+    if (ScanActive) {
+        ScanActive = false;
+        m_host.services().ui.setBusy(false);
+    }
+    endScanQuietly();
+    m_host.services().ui.showMessage(QStringLiteral("Different protocol"));
+    if (!m_host.CurrentProtocol())
+        return;
+    // The exchanges belong to the old protocol's queue slot; the new one starts from scratch.
+    m_shell.switchSerialProtocol();
+    TBusProtocol* p = m_host.CurrentProtocol();
+    if (p && p->IsOpen())
+        Scan();
+}
+
+} // namespace ardulen
