@@ -15,6 +15,8 @@ struct DeviceMemory {
     std::vector<std::uint8_t> xram = std::vector<std::uint8_t>(65536, 0);
     std::array<std::uint8_t, 256> sfr{};
     std::vector<std::uint8_t> code = std::vector<std::uint8_t>(65536, 0xFF);
+    // 16-bit words by word address, read by the telegram protocol's identity command "V".
+    std::vector<std::uint16_t> words = std::vector<std::uint16_t>(65536, 0);
 
     enum class Space { Eeprom, Ram, Xram, Sfr, Code, None };
 
