@@ -1,0 +1,194 @@
+#include "MapFiles.h"
+
+#include "core/Cp1252.h"
+#include "core/UserInterface.h"
+
+#include <QFile>
+#include <optional>
+
+namespace ardulen {
+
+namespace {
+
+constexpr qsizetype MaxLine = 255;
+
+bool isTypeMark(const QByteArray& line) {
+    if (line.size() < 3)
+        return false;
+    const QByteArray end = line.right(3).toUpper();
+    static const char* const Marks[] = {"_UI", "_UC", "U2B", "U3B", "_SI",
+                                        "_SC", "_U8", "U16", "_S8", "S16"};
+    for (const char* m : Marks)
+        if (end == m)
+            return true;
+    return false;
+}
+
+bool isUpperHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+}
+
+bool isNameStart(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+// 1-based position of `what` in `line`, 0 when absent.
+int column(const QByteArray& line, const char* what) {
+    return static_cast<int>(line.indexOf(what)) + 1;
+}
+
+struct Columns {
+    int n = 0, a = 0, r = 0;
+};
+
+std::optional<Columns> headerOf(const QByteArray& line) {
+    Columns c;
+    c.n = column(line, "ENTRY");
+    c.a = column(line, "ADDRESS");
+    c.r = column(line, "REF BY");
+    if (c.n == 0 && c.r == 0) {
+        c.n = column(line, "LOCAL");
+        c.r = c.a + 2;
+    }
+    if (0 < c.n && c.n < c.a && c.a < c.r)
+        return c;
+    return std::nullopt;
+}
+
+void place(SymbolTables& t, QString name, std::uint16_t v) {
+    if (v >= 0xFF00)
+        t.Sfr.Add(std::move(name), static_cast<std::uint16_t>(v + 512));
+    else if (v >= 0xFE00)
+        t.Ram.Add(std::move(name), static_cast<std::uint16_t>(v + 512));
+    else if (v < 0xFB00)
+        t.Const.Add(std::move(name), v);
+    else
+        t.Xram.Add(std::move(name), v);
+}
+
+} // namespace
+
+void readMapBytes(const QByteArray& bytes, SymbolTables& tables) {
+    tables.Const.Add(QStringLiteral("NEC"), 78);
+    tables.Sfr.Add(QStringLiteral("_A_IF0H"), 225);
+    tables.Sfr.Add(QStringLiteral("_A_IF1H"), 227);
+
+    QList<QByteArray> lines = bytes.split('\n');
+    for (QByteArray& l : lines) {
+        if (l.endsWith('\r'))
+            l.chop(1);
+        l.truncate(MaxLine);
+        if (l.indexOf("res_cycl", 1) >= 0)
+            l.append(" !");
+    }
+
+    enum class State { Search, Underline, Table };
+    State state = State::Search;
+    Columns col;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
+        switch (state) {
+        case State::Search:
+            if (const auto h = headerOf(line)) {
+                col = *h;
+                state = State::Underline;
+            }
+            break;
+        case State::Underline:
+            if (line.indexOf('=', col.n - 1) >= 0) {
+                state = State::Table;
+            } else if (line.size() < col.a) {
+                // passed over; the underline may still follow
+            } else if (const auto h = headerOf(line)) {
+                // A new header right after an ended table starts the next table instead of
+                // being lost with the old columns.
+                col = *h;
+            } else {
+                state = State::Search;
+            }
+            break;
+        case State::Table: {
+            QByteArray work = line;
+            const bool mark = isTypeMark(line);
+            if (!mark)
+                work.truncate(col.a + 3);
+            if (mark && line.size() >= col.a - 2) {
+                work += ' ';
+                if (i + 1 < lines.size())
+                    work += lines[++i].mid(col.a - 1, 4);
+            } else if (work.size() < col.a) {
+                state = State::Underline;
+                break;
+            }
+            const qsizetype n0 = col.n - 1;
+            const qsizetype len = work.size();
+            if (len > n0 && len >= 4 && isNameStart(work[n0]) && isUpperHex(work[len - 1]) &&
+                isUpperHex(work[len - 2]) && isUpperHex(work[len - 3]) &&
+                isUpperHex(work[len - 4])) {
+                qsizetype end = work.indexOf(' ', n0);
+                if (end < 0)
+                    end = len;
+                const QString name = fromCp1252(work.mid(n0, end - n0));
+                const auto v = static_cast<std::uint16_t>(work.right(4).toUInt(nullptr, 16));
+                place(tables, name, v);
+            } else if (!(line.size() >= col.r && line[col.r - 1] != ' ')) {
+                state = State::Search;
+            }
+            break;
+        }
+        }
+    }
+    expandMapStructures(tables);
+}
+
+void expandMapStructures(SymbolTables& tables) {
+    // Only constants naming a type can name a type or a member.
+    std::vector<int> typeConsts;
+    for (int i = 0; i < tables.Const.Count(); ++i)
+        if (tables.Const.at(i).Name.contains(QLatin1String("type__")))
+            typeConsts.push_back(i);
+    if (typeConsts.empty())
+        return;
+    std::vector<TSymbs> added;
+    const int xramCount = tables.Xram.Count();
+    for (int i = 0; i < xramCount; ++i) {
+        const TSymbs& s = tables.Xram.at(i);
+        const auto st = s.Name.indexOf(QLatin1String("_st"));
+        if (st < 0 || st != s.Name.size() - 3)
+            continue;
+        const std::uint16_t type = tables.Const.Lookup(QLatin1String("var__") + s.Name);
+        if (type == 0)
+            continue;
+        QString typeName;
+        for (const int c : typeConsts)
+            if (tables.Const.at(c).Value == type) {
+                typeName = tables.Const.at(c).Name;
+                break;
+            }
+        if (typeName.isEmpty())
+            continue;
+        const QString prefix = typeName + QLatin1String("__");
+        for (const int c : typeConsts) {
+            const TSymbs& m = tables.Const.at(c);
+            if (m.Name.contains(prefix))
+                added.push_back(TSymbs{s.Name + m.Name.mid(typeName.size()),
+                                       static_cast<std::uint16_t>(s.Value + m.Value)});
+        }
+    }
+    for (TSymbs& s : added)
+        tables.Xram.Add(std::move(s.Name), s.Value);
+}
+
+bool readMapFile(const QString& path, SymbolTables& tables, UserInterface* ui) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (ui)
+            ui->showMessage(QStringLiteral("Datei \"") + path +
+                            QStringLiteral("\" nicht vorhanden"));
+        return false;
+    }
+    readMapBytes(f.readAll(), tables);
+    return true;
+}
+
+} // namespace ardulen
