@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sim/core/SimRig.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ardulen::sim {
+
+struct DevsimOptions {
+    RigOptions rig;
+    std::string link = "/tmp/ardulen-sim";
+    std::string firmware = "demo";
+    std::string statsFile; // turnaround figures are also written here at exit
+    bool pacing = true;
+};
+
+// Parses the command line (without argv[0]). On failure returns none and sets `error`.
+std::optional<DevsimOptions> parseDevsimOptions(const std::vector<std::string>& args,
+                                                std::string& error);
+
+// Parses a fault list "drop=0.01,corrupt=0.01,dup=0.01,insert=0.01,foreign=200,reset=0.001,
+// silent,notready=0.05" into `plan` / `rig`; false with `error` on a bad entry.
+bool parseFaults(const std::string& text, RigOptions& rig, std::string& error);
+
+extern const char* const DevsimUsage;
+
+} // namespace ardulen::sim

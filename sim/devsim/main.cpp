@@ -1,0 +1,127 @@
+// ardulen-devsim: the simulated device on a pseudo-terminal, paced in real time.
+#include "core/SimRuntime.h"
+#include "sim/core/DemoImage.h"
+#include "sim/core/SimRig.h"
+#include "sim/devsim/DevsimOptions.h"
+#include "sim/devsim/PtyLink.h"
+#include "sim/devsim/Turnaround.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <poll.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace ardulen;
+using namespace ardulen::sim;
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void onSignal(int) {
+    g_stop = 1;
+}
+
+void installSignals() {
+    struct sigaction sa {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    for (int s : {SIGINT, SIGTERM, SIGHUP})
+        ::sigaction(s, &sa, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+// Without pacing bytes still arrive in order, but take next to no wire time.
+constexpr std::uint32_t UnpacedBaud = 4'000'000;
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto parsed = parseDevsimOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!parsed) {
+        std::cerr << "ardulen-devsim: " << error << "\n" << DevsimUsage;
+        return 2;
+    }
+    DevsimOptions opt = *parsed;
+    auto image = imageByName(opt.firmware);
+    if (!image) {
+        std::cerr << "ardulen-devsim: unknown firmware: " << opt.firmware << "\n";
+        return 2;
+    }
+    const std::uint32_t nominalBaud = opt.rig.baud;
+    if (!opt.pacing)
+        opt.rig.baud = UnpacedBaud;
+
+    installSignals();
+    PtyLink pty;
+    if (!pty.open(opt.link, error)) {
+        std::cerr << "ardulen-devsim: " << error << "\n";
+        return 1;
+    }
+
+    SimRuntime rt;
+    SimRig rig(rt, opt.rig, std::move(*image));
+    std::vector<std::uint8_t> out;
+    rig.setPcReceive([&](std::uint8_t b) { out.push_back(b); });
+
+    const auto start = std::chrono::steady_clock::now();
+    auto wallUs = [&] {
+        return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                              std::chrono::steady_clock::now() - start)
+                                              .count());
+    };
+    // Virtual time follows the wall clock, in whole milliseconds.
+    auto catchUp = [&] {
+        const std::uint64_t now = wallUs();
+        if (now >= rt.nowUs() + 1000)
+            rt.runFor(static_cast<std::uint32_t>((now - rt.nowUs()) / 1000));
+    };
+
+    std::cout << "ardulen-devsim: "
+              << (opt.rig.protocol == WireProtocol::Vira2 ? "vira2" : "vozuzor") << " "
+              << nominalBaud << " baud" << (opt.rig.bluetooth ? " bluetooth" : "")
+              << (opt.rig.echo && !opt.rig.bluetooth ? " echo" : "") << " on " << pty.slaveName()
+              << " link " << opt.link << std::endl;
+
+    Turnaround turnaround;
+    std::uint64_t lost = 0;
+    std::vector<std::uint8_t> in(4096);
+    while (!g_stop) {
+        catchUp();
+        if (!out.empty()) {
+            const ssize_t n = ::write(pty.master(), out.data(), out.size());
+            if (n > 0)
+                turnaround.toPc(wallUs());
+            // A PC that does not read loses what its buffer cannot hold, as on a real line.
+            lost += n < 0 ? out.size() : out.size() - static_cast<std::size_t>(n);
+            out.clear();
+        }
+        pollfd p{pty.master(), POLLIN, 0};
+        const int r = ::poll(&p, 1, 1);
+        if (r < 0 && errno != EINTR)
+            break;
+        if (r > 0 && (p.revents & POLLIN)) {
+            const ssize_t n = ::read(pty.master(), in.data(), in.size());
+            if (n > 0) {
+                turnaround.fromPc(wallUs());
+                catchUp();
+                rig.pcWrite(std::span(in.data(), static_cast<std::size_t>(n)));
+            }
+        }
+    }
+
+    const std::string summary = turnaround.summary();
+    std::cerr << "ardulen-devsim: " << summary << " lost=" << lost << "\n";
+    if (!opt.statsFile.empty()) {
+        std::ofstream stats(opt.statsFile);
+        stats << summary << "\n";
+    }
+    pty.close();
+    return 0;
+}
