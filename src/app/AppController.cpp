@@ -1,0 +1,495 @@
+#include "AppController.h"
+
+#include "app/MessageTable.h"
+#include "app/ShellView.h"
+#include "comm/BusProtocol.h"
+#include "comm/SerialLine.h"
+#include "comm/TraceLog.h"
+#include "core/UserInterface.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTime>
+
+namespace ardulen {
+
+namespace {
+
+bool textIs(const QString& text, const char* name) {
+    return text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+const QString OfflineSuffix = QStringLiteral(" Offline-Mode");
+
+} // namespace
+
+QString protocolName(ProtocolKind kind) {
+    switch (kind) {
+    case ProtocolKind::SCom:
+        return QStringLiteral("SCom");
+    case ProtocolKind::CCom:
+        return QStringLiteral("CCom");
+    case ProtocolKind::EBus:
+        return QStringLiteral("eBus");
+    }
+    return {};
+}
+
+std::optional<ProtocolKind> kindOf(const TBusProtocol* p) {
+    if (protocolIs(p, "SCOM"))
+        return ProtocolKind::SCom;
+    if (protocolIs(p, "CCOM"))
+        return ProtocolKind::CCom;
+    if (protocolIs(p, "EBUS"))
+        return ProtocolKind::EBus;
+    return std::nullopt;
+}
+
+AppController::AppController(Services& services, ShellView& view, ProtocolFactory& factory,
+                             QString startDirectory)
+    : m_services(services), m_view(view), m_factory(factory),
+      m_startDirectory(std::move(startDirectory)), m_host(services),
+      m_mainTimer(services.rt.createTimer()), m_keepAlive(services.rt.createTimer()) {
+    m_mainTimer->setInterval(200);
+    m_mainTimer->setCallback([this] { mainTimerTick(); });
+    m_keepAlive->setInterval(KeepAliveInterval);
+    m_keepAlive->setCallback([this] { keepAliveTick(); });
+}
+
+AppController::~AppController() {
+    shutdown();
+}
+
+QString AppController::iniPath() const {
+    return QDir(m_startDirectory).filePath(QStringLiteral("Vyr.ini"));
+}
+
+QString AppController::titleText() const {
+    return m_settings.Name + QLatin1Char(' ') + QLatin1String(ProgramVersion);
+}
+
+void AppController::status(int panel, const QString& text) {
+    m_services.ui.setStatusText(panel, text);
+}
+
+void AppController::setCaption(const QString& caption) {
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    m_view.setCaption(caption);
+}
+
+void AppController::start() {
+    status(PanelClock, QLocale().toString(QTime::currentTime(), QLocale::LongFormat));
+
+    IniFile ini;
+    m_iniExists = ini.load(iniPath());
+    m_settings = readVyrSettings(ini);
+    status(PanelLogo, m_settings.Logo);
+    setCaption(titleText());
+
+    // Language. Nothing is written into a settings file that is not there.
+    m_menus.languageMenuVisible = m_settings.SelectLang;
+    bool iniChanged = false;
+    if (const auto forced = languageOfSetupLang(m_settings.SetupLang)) {
+        ini.writeInteger(QStringLiteral("Language"), QStringLiteral("Lang"), *forced);
+        iniChanged = true;
+    }
+    if (!m_settings.InstLang && m_iniExists) {
+        const int chosen = m_view.askLanguage().value_or(2);
+        ini.writeInteger(QStringLiteral("Language"), QStringLiteral("Lang"), chosen);
+        ini.writeBool(QStringLiteral("Language"), QStringLiteral("InstLang"), true);
+        iniChanged = true;
+    }
+    if (iniChanged && m_iniExists) {
+        QString error;
+        if (!ini.save(&error))
+            m_services.ui.showWarning(error);
+    }
+    m_lang =
+        normalisedLanguage(ini.readInteger(QStringLiteral("Language"), QStringLiteral("Lang"), 2));
+    m_settings.Lang = m_lang;
+    m_menus.checkedLanguage = m_lang;
+    m_view.applyLanguage(m_lang);
+
+    m_protocolText = normalisedProtocolText(m_settings.Protocol);
+    status(PanelProtocol, m_protocolText);
+    m_interfaceReady = m_settings.Inst;
+
+    selectProtocol();
+
+    m_menus.tcpVisible = true;
+    m_menus.specialAccessEnabled = true;
+    m_menus.vozuZorSetupVisible = false;
+
+    m_menus.homeCaption = m_settings.WebHome;
+    m_menus.mailCaption = m_settings.WebMail;
+    const bool qxv = m_settings.Logo == QLatin1String("QXV");
+    m_menus.pwParaVisible = m_settings.PWPara;
+    m_menus.deviceSubmenuVisible = m_settings.PWPara && !qxv;
+    m_menus.hwParaVisible = m_settings.HWPara;
+    m_menus.dataLoggerVisible = m_settings.DL;
+    m_view.menusChanged();
+
+    if (m_iniExists) {
+        m_idleHook = m_services.rt.addIdleHook([this] { idle(); });
+        m_mainTimer->setInterval(200);
+    } else {
+        m_services.ui.showMessage(MessageTable::text(MessageTable::Slot::IniFileNotFound));
+        m_mainTimer->setInterval(100);
+    }
+    m_mainTimer->start();
+}
+
+std::unique_ptr<TBusProtocol> AppController::createSerial(ProtocolKind kind) {
+    auto p = m_factory.create(kind, m_host);
+    if (p)
+        m_factory.setSerial(*p, m_settings.serial);
+    return p;
+}
+
+void AppController::selectProtocol() {
+    const bool scom = textIs(m_protocolText, "SCOM");
+    const bool ccom = textIs(m_protocolText, "CCOM");
+    if (scom || ccom) {
+        const ProtocolKind kind = scom ? ProtocolKind::SCom : ProtocolKind::CCom;
+        m_menus.vira2SetupVisible = true;
+        m_host.setProtocol(createSerial(kind));
+        if (m_settings.serial.Bluetooth)
+            m_interfaceReady = false;
+        if (m_interfaceReady) {
+            const QStringList ports = m_factory.listSerialPorts();
+            const QString wanted = QStringLiteral("COM") + QString::number(m_settings.serial.Port);
+            m_interfaceReady = ports.contains(wanted, Qt::CaseInsensitive);
+        }
+        if (m_interfaceReady && protocol())
+            m_factory.openWithSettings(*protocol());
+        m_scanExchange = std::make_unique<TXChgBytes>(m_services, this);
+        m_scanExchange->NotifyWindow = m_host.MainWindowHandle;
+        m_menus.busScanShortCaption = !m_interfaceReady;
+        if (ccom) {
+            m_cComIdentExchange = std::make_unique<TXChgBytes>(m_services, this);
+            m_cComIdentExchange->NotifyWindow = m_host.MainWindowHandle;
+        }
+    } else if (textIs(m_protocolText, "EBUS")) {
+        m_menus.eBusSetupVisible = true;
+    }
+}
+
+void AppController::mainTimerTick() {
+    switch (m_mainTimer->interval()) {
+    case 100:
+        m_mainTimer->stop();
+        m_view.requestClose();
+        return;
+    case 200:
+        m_mainTimer->setInterval(1000);
+        m_view.showSplash();
+        setCaption(titleText());
+        m_view.setDefaultCursor();
+        status(PanelProtocol, m_protocolText);
+        m_mainTimer->setInterval(500);
+        return;
+    case 500:
+        m_mainTimer->setInterval(1000);
+        connectStep();
+        regularTick(true);
+        return;
+    default:
+        regularTick(false);
+        return;
+    }
+}
+
+void AppController::connectStep() {
+    const bool scom = textIs(m_protocolText, "SCOM");
+    if (scom || textIs(m_protocolText, "CCOM")) {
+        TBusProtocol* p = protocol();
+        if (p && p->IsOpen()) {
+            runBusScan();
+            m_menus.deviceSubmenuEnabled = false;
+        } else {
+            m_services.ui.showMessage(MessageTable::text(MessageTable::Slot::ConfigInterface));
+            setupCommand(scom ? ProtocolKind::SCom : ProtocolKind::CCom);
+            if (protocol() && protocol()->IsOpen()) {
+                m_interfaceReady = true;
+                m_menus.deviceSubmenuEnabled = false;
+            }
+        }
+    } else if (textIs(m_protocolText, "EBUS")) {
+        if (m_services.ui.askYesNo(MessageTable::text(MessageTable::Slot::AdapterConnect)) ==
+            Answer::Yes) {
+            m_host.setProtocol(m_factory.create(ProtocolKind::EBus, m_host));
+            if (TBusProtocol* p = protocol()) {
+                m_factory.setEBus(*p, m_settings.ebus);
+                m_factory.setup(*p);
+            }
+            if (protocol() && protocol()->IsOpen()) {
+                handTraceTo(protocol());
+                if (m_interfaceReady) {
+                    status(PanelStatus, QStringLiteral("Waiting for eBus..."));
+                    DelayMs(m_services.rt, 1000);
+                    runBusScan();
+                } else {
+                    m_interfaceReady = true;
+                    runBusScan();
+                    status(PanelProtocol, QStringLiteral("eBUS"));
+                }
+            }
+        } else {
+            setCaption(titleText() + OfflineSuffix);
+        }
+    }
+    m_view.openTerminal();
+}
+
+void AppController::regularTick(bool connectTick) {
+    status(PanelClock, QLocale().toString(QTime::currentTime(), QLocale::LongFormat));
+    const MenuState before = m_menus;
+    if (connectTick) {
+        m_menus.vira2SetupVisible = true;
+        m_menus.eBusSetupVisible = true;
+        m_menus.specialAccessVisible = true;
+        m_menus.specialAccessEnabled = true;
+        m_menus.developmentVisible = true;
+        m_menus.busScanVisible = true;
+        m_menus.toolBarVisible = true;
+        m_menus.tcpVisible = true;
+    }
+    TBusProtocol* p = protocol();
+    if (!p || !p->IsOpen()) {
+        setCaption(titleText() + OfflineSuffix);
+        status(PanelProtocol, QStringLiteral("Offline"));
+        status(PanelPort, QString());
+        m_menus.busScanEnabled = false;
+        m_menus.specialAccessEnabled = false;
+        if (m_menus.deviceSubmenuVisible)
+            m_menus.deviceSubmenuEnabled = true;
+    } else {
+        setCaption(titleText());
+        m_menus.busScanEnabled = true;
+        if (m_menus.dataLoggerVisible)
+            m_menus.dataLoggerEnabled = true;
+        m_menus.specialAccessEnabled = true;
+        status(PanelPort, p->PortName());
+    }
+    if (!(before == m_menus) || connectTick)
+        m_view.menusChanged();
+}
+
+void AppController::setupCommand(ProtocolKind kind) {
+    if (TBusProtocol* p = protocol(); p && kindOf(p) != kind)
+        m_host.setProtocol(nullptr);
+    if (!protocol()) {
+        IniFile ini;
+        ini.load(iniPath());
+        auto created = m_factory.create(kind, m_host);
+        if (!created) {
+            status(PanelStatus,
+                   QCoreApplication::translate("AppController", "Protokoll nicht verfügbar: ") +
+                       protocolName(kind));
+            return;
+        }
+        if (kind == ProtocolKind::EBus) {
+            EBusConfig c = m_settings.ebus;
+            const EBusConfig fromFile = readEBusKeys(ini);
+            c.Port = fromFile.Port;
+            c.PC_Adr = fromFile.PC_Adr;
+            m_factory.setEBus(*created, c);
+        } else {
+            m_factory.setSerial(*created, readSerialKeys(ini));
+        }
+        m_host.setProtocol(std::move(created));
+    }
+    TBusProtocol* p = protocol();
+    m_factory.setup(*p);
+    p = protocol();
+    if (!p)
+        return;
+    if (p->IsOpen()) {
+        switch (kind) {
+        case ProtocolKind::SCom:
+            status(PanelProtocol, QStringLiteral("VIra2"));
+            m_protocolText = QStringLiteral("SCom");
+            break;
+        case ProtocolKind::EBus:
+            status(PanelProtocol, QStringLiteral("eBUS"));
+            m_protocolText = QStringLiteral("eBUS");
+            break;
+        case ProtocolKind::CCom:
+            status(PanelProtocol, QStringLiteral("CCom"));
+            m_protocolText = QStringLiteral("CCom");
+            break;
+        }
+        handTraceTo(p);
+        if (kind == ProtocolKind::SCom)
+            runBusScan();
+    }
+    if (protocol())
+        status(PanelPort, protocol()->PortName());
+}
+
+void AppController::runBusScan() {
+    ++busScansStarted;
+    if (startBusScan)
+        startBusScan();
+}
+
+void AppController::handTraceTo(TBusProtocol* p) {
+    if (!p || !m_traceWindow)
+        return;
+    p->TraceLog = m_tracePane;
+    p->TraceWindow = m_traceWindow;
+}
+
+void AppController::attachTerminal(TraceLogPane* pane, QObject* window) {
+    m_tracePane = pane;
+    m_traceWindow = window;
+    handTraceTo(protocol());
+}
+
+void AppController::detachTerminal() {
+    if (TBusProtocol* p = protocol(); p && p->TraceLog == m_tracePane) {
+        p->TraceLog = nullptr;
+        p->TraceWindow = nullptr;
+    }
+    m_tracePane = nullptr;
+    m_traceWindow = nullptr;
+}
+
+bool AppController::hasQuietQueue(const TBusProtocol& p) const {
+    const TXChgBytes* x = p.Current ? p.Current : m_host.XchgQueue;
+    if (!x)
+        return true;
+    return tickDiff(x->DueTime, m_services.rt.now()) >=
+           static_cast<std::int32_t>(KeepAliveQuietSpan);
+}
+
+void AppController::idle() {
+    TBusProtocol* p = protocol();
+    if (!p)
+        return;
+    if (p->IsOpen())
+        p->Run();
+    p = protocol();
+    if (!p)
+        return;
+    const bool wanted = p->PollTimer && p->PollTimer->isActive() && hasQuietQueue(*p);
+    if (m_keepAlive->interval() != KeepAliveInterval)
+        m_keepAlive->setInterval(KeepAliveInterval);
+    if (wanted && !m_keepAlive->isActive())
+        m_keepAlive->start();
+    else if (!wanted && m_keepAlive->isActive())
+        m_keepAlive->stop();
+}
+
+void AppController::keepAliveTick() {
+    TBusProtocol* p = protocol();
+    if (!p)
+        return;
+    PolledPort* port = m_factory.bluetoothPort(*p);
+    if (!port)
+        return;
+    static constexpr std::uint8_t Request[] = {0xFF, 0xF0, 0x00};
+    p->PollTimer->stop();
+    port->Purge();
+    port->Write(QByteArray(reinterpret_cast<const char*>(Request), sizeof Request));
+    if (p->TraceLog)
+        p->TraceLog->appendLine(QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")) +
+                                QStringLiteral(":Adapter Test SendStr: ") + HexBytes(Request));
+    DelayMs(m_services.rt, 200);
+    // The protocol may have been switched while we waited.
+    if (protocol() != p || m_factory.bluetoothPort(*p) != port)
+        return;
+    QByteArray answer;
+    if (port->Read(answer) == 0 && p->TraceLog && p->TraceLog->tag() > 0) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(answer.constData());
+        p->TraceLog->appendLine(QStringLiteral("Adapter Test ReadStr: ") +
+                                HexBytes(std::span<const std::uint8_t>(
+                                    bytes, static_cast<std::size_t>(answer.size()))));
+    }
+    p->PollTimer->start();
+}
+
+void AppController::toggleEBusTrigger() {
+    m_menus.eBusTriggerChecked = !m_menus.eBusTriggerChecked;
+    if (m_menus.eBusTriggerChecked)
+        m_keepAlive->start();
+    else
+        m_keepAlive->stop();
+    m_view.menusChanged();
+}
+
+void AppController::switchLanguage(int lang) {
+    m_lang = normalisedLanguage(lang);
+    m_settings.Lang = m_lang;
+    m_menus.checkedLanguage = m_lang;
+    m_view.applyLanguage(m_lang);
+    IniFile ini;
+    if (ini.load(iniPath()))
+        m_settings.Logo =
+            ini.readString(QStringLiteral("Statusbar"), QStringLiteral("Logo"), m_settings.Logo);
+    status(PanelLogo, m_settings.Logo);
+    m_view.menusChanged();
+}
+
+void AppController::writeBack(IniFile& ini) {
+    ini.writeString(QStringLiteral("Statusbar"), QStringLiteral("Logo"), m_settings.Logo);
+    ini.writeInteger(QStringLiteral("Language"), QStringLiteral("Lang"), m_lang);
+    ini.writeBool(QStringLiteral("Interface"), QStringLiteral("Inst"), m_interfaceReady);
+    TBusProtocol* p = protocol();
+    if (!p)
+        return;
+    const auto kind = kindOf(p);
+    ini.writeString(QStringLiteral("Interface"), QStringLiteral("Protocol"),
+                    kind == ProtocolKind::CCom ? QStringLiteral("CCom") : QStringLiteral("SCom"));
+    if (textIs(m_protocolText, "SCOM") || textIs(m_protocolText, "CCOM")) {
+        if (const auto c = m_factory.serial(*p))
+            writeSerialKeys(ini, *c);
+    } else if (textIs(m_protocolText, "EBUS")) {
+        writeEBusKeys(ini, m_factory.eBus(*p).value_or(m_settings.ebus));
+    }
+}
+
+void AppController::shutdown() {
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    m_mainTimer->stop();
+    m_keepAlive->stop();
+    if (m_idleHook) {
+        m_services.rt.removeIdleHook(m_idleHook);
+        m_idleHook = 0;
+    }
+    for (auto* x : {&m_scanExchange, &m_eBusScanExchange, &m_cComIdentExchange, &m_relayExchange}) {
+        if (!*x)
+            continue;
+        if (TBusProtocol* p = protocol())
+            p->Cancel(x->get());
+        x->reset();
+    }
+    detachTerminal();
+    if (m_iniExists) {
+        status(PanelStatus, QStringLiteral("Write Inifile"));
+        // Read again: other windows write their own keys into the file while we run.
+        IniFile ini;
+        if (ini.load(iniPath())) {
+            writeBack(ini);
+            QString error;
+            if (!ini.save(&error))
+                m_services.ui.showError(error);
+        }
+        if (textIs(m_protocolText, "SCOM"))
+            status(PanelStatus, QStringLiteral("Protocol.Close"));
+        else if (textIs(m_protocolText, "EBUS"))
+            status(PanelStatus, QStringLiteral("Protocol.Close (Unload eBUS32.dll)"));
+        if (TBusProtocol* p = protocol())
+            p->Close();
+        status(PanelStatus, QStringLiteral("Protocol.Free"));
+    }
+    m_host.setProtocol(nullptr);
+}
+
+} // namespace ardulen

@@ -1,0 +1,115 @@
+#include "MessageTable.h"
+
+#include <QCoreApplication>
+
+namespace ardulen {
+
+namespace {
+
+struct Entry {
+    const char* key;
+    const char* source;
+};
+
+constexpr const char* Context = "MessageTable";
+
+// The German source texts; translations come from the program's translation files.
+constexpr Entry Texts[] = {
+    {"strcIniFileNotFound",
+     QT_TRANSLATE_NOOP("MessageTable", "Ini-file not found. Quit program now.")},
+    {"strcNoDeviceFound",
+     QT_TRANSLATE_NOOP("MessageTable", "No device found!\nPlease check connection!")},
+    {"strZVAddressNotFound", QT_TRANSLATE_NOOP("MessageTable", "ZV-Address not found")},
+    {"strcNewDeviceFound", QT_TRANSLATE_NOOP("MessageTable", "New device found!")},
+    {"strcBusstructCaptionKLD", QT_TRANSLATE_NOOP("MessageTable", "Geräte...")},
+    {"strcAdapterConnect", QT_TRANSLATE_NOOP("MessageTable", "Mit eBUS-Adapter verbinden?")},
+    {"strcConfigInterface",
+     QT_TRANSLATE_NOOP("MessageTable", "Bitte konfigurieren Sie die Schnittstelle...")},
+    {"strcScan", QT_TRANSLATE_NOOP("MessageTable", "Scan wir ausgeführt...")},
+    {"strcDL_Beenden", QT_TRANSLATE_NOOP("MessageTable", "DataLogger schließen?")},
+    {"strcStatDateiOeffnen", QT_TRANSLATE_NOOP("MessageTable", "Statistik-Datei öffnen")},
+    {"strcProtDateiOeffnen", QT_TRANSLATE_NOOP("MessageTable", "Protokoll-Datei öffnen")},
+    {"strcParamDateiOeffnen", QT_TRANSLATE_NOOP("MessageTable", "Parameter-Datei öffnen")},
+    {"strcGraphikDateiOeffnen", QT_TRANSLATE_NOOP("MessageTable", "Grafik-Datei öffnen")},
+    {"strcDateiSpeichern", QT_TRANSLATE_NOOP("MessageTable", "Datei speichern")},
+    {"strcFilterBMP_WMF", QT_TRANSLATE_NOOP("MessageTable", "Grafik-Dateien (*.BMP *.WMF)")},
+    {"strcAlreadyExists", QT_TRANSLATE_NOOP("MessageTable", " existiert bereits!")},
+    {"strcOverwrite", QT_TRANSLATE_NOOP("MessageTable", "Überschreiben?")},
+    {"strcErrorCreatingFile", QT_TRANSLATE_NOOP("MessageTable", "Fehler beim Erstellen der Datei")},
+    {"strcNotExists", QT_TRANSLATE_NOOP("MessageTable", "existiert nicht!")},
+    {"strcErrorOpeningFile", QT_TRANSLATE_NOOP("MessageTable", "Fehler beim Öffnen der Datei")},
+    {"strcFile", QT_TRANSLATE_NOOP("MessageTable", "Datei ")},
+    {"strsLanguage", QT_TRANSLATE_NOOP("MessageTable", "Deutsch")},
+};
+
+// File kinds of the file dialogs: extension and the German name of the kind.
+constexpr Entry FileKinds[] = {
+    {"EPA", QT_TRANSLATE_NOOP("MessageTable", "Parameter-Dateien")},
+    {"EPB", QT_TRANSLATE_NOOP("MessageTable", "Fest eingestellte Parameter")},
+    {"EPI", QT_TRANSLATE_NOOP("MessageTable", "Infonummer-Dateien")},
+    {"EPM", QT_TRANSLATE_NOOP("MessageTable", "Einstellbare Parameter")},
+    {"EPK", QT_TRANSLATE_NOOP("MessageTable", "Kundenparameter")},
+    {"EPX", QT_TRANSLATE_NOOP("MessageTable", "Parameterlisten")},
+    {"HST", QT_TRANSLATE_NOOP("MessageTable", "Historie-Dateien")},
+    {"STA", QT_TRANSLATE_NOOP("MessageTable", "Statistik-Dateien")},
+    {"LOG", QT_TRANSLATE_NOOP("MessageTable", "Protokoll-Dateien")},
+    {"TXT", QT_TRANSLATE_NOOP("MessageTable", "Text-Dateien")},
+    {"BMP", QT_TRANSLATE_NOOP("MessageTable", "Bitmap-Dateien")},
+    {"WMF", QT_TRANSLATE_NOOP("MessageTable", "Vektorgrafik-Dateien")},
+};
+
+QString translated(const char* source) {
+    return QCoreApplication::translate(Context, source);
+}
+
+const char* keyOf(MessageTable::Slot slot) {
+    switch (slot) {
+    case MessageTable::Slot::IniFileNotFound:
+        return "strcIniFileNotFound";
+    case MessageTable::Slot::NoDeviceFound:
+        return "strcNoDeviceFound";
+    case MessageTable::Slot::ZVAddressNotFound:
+        return "strZVAddressNotFound";
+    case MessageTable::Slot::NewDeviceFound:
+        return "strcNewDeviceFound";
+    case MessageTable::Slot::BusstructCaptionKLD:
+        return "strcBusstructCaptionKLD";
+    case MessageTable::Slot::AdapterConnect:
+        return "strcAdapterConnect";
+    case MessageTable::Slot::ConfigInterface:
+        return "strcConfigInterface";
+    case MessageTable::Slot::Scan:
+        return "strcScan";
+    case MessageTable::Slot::DL_Beenden:
+        return "strcDL_Beenden";
+    }
+    return "";
+}
+
+} // namespace
+
+QString MessageTable::text(Slot slot) {
+    return text(QString::fromLatin1(keyOf(slot)));
+}
+
+QString MessageTable::text(const QString& key) {
+    for (const Entry& e : Texts)
+        if (key == QLatin1String(e.key))
+            return translated(e.source);
+    // strcFilter<EXT>DateiOeffnen / ...DateiSpeichern, strcDefaultExt<EXT>...
+    for (const char* suffix : {"DateiOeffnen", "DateiSpeichern"}) {
+        if (!key.endsWith(QLatin1String(suffix)))
+            continue;
+        const QString stem = key.chopped(static_cast<qsizetype>(qstrlen(suffix)));
+        for (const Entry& kind : FileKinds) {
+            const QString ext = QString::fromLatin1(kind.key);
+            if (stem == QStringLiteral("strcFilter") + ext)
+                return translated(kind.source) + QStringLiteral(" (*.") + ext + QLatin1Char(')');
+            if (stem == QStringLiteral("strcDefaultExt") + ext)
+                return ext;
+        }
+    }
+    return {};
+}
+
+} // namespace ardulen

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/Settings.h"
+
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace ardulen {
+
+class TBusProtocol;
+class ProtocolHost;
+class PolledPort;
+
+enum class ProtocolKind { SCom, CCom, EBus };
+
+// "SCom", "CCom", "eBus".
+QString protocolName(ProtocolKind kind);
+// The kind an existing protocol object is of, by its name.
+std::optional<ProtocolKind> kindOf(const TBusProtocol* p);
+
+// Where the main window gets its protocol objects, their settings records and the system's
+// serial ports. The program's factory knows the real protocol classes; tests give fakes.
+class ProtocolFactory {
+public:
+    virtual ~ProtocolFactory() = default;
+
+    // None when this kind of protocol is not available.
+    virtual std::unique_ptr<TBusProtocol> create(ProtocolKind kind, ProtocolHost& host) = 0;
+
+    // The protocol's settings record.
+    virtual void setSerial(TBusProtocol& p, const SerialConfig& c) = 0;
+    virtual std::optional<SerialConfig> serial(const TBusProtocol& p) const = 0;
+    virtual void setEBus(TBusProtocol& p, const EBusConfig& c) = 0;
+    virtual std::optional<EBusConfig> eBus(const TBusProtocol& p) const = 0;
+
+    // Opens with the settings record, without a dialog.
+    virtual bool openWithSettings(TBusProtocol& p) = 0;
+    // Shows the protocol's setup dialog, which may open the port.
+    virtual void setup(TBusProtocol& p) = 0;
+
+    // "COM1".."COMn" for the serial ports the system reports, in its order.
+    virtual QStringList listSerialPorts() const = 0;
+    // The Bluetooth port of a serial protocol that uses one, else none.
+    virtual PolledPort* bluetoothPort(TBusProtocol& p) = 0;
+};
+
+} // namespace ardulen

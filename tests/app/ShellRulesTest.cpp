@@ -1,0 +1,75 @@
+#include "app/ShellRules.h"
+#include "app/Settings.h"
+#include "app/SingleInstance.h"
+#include "support/RecordingUserInterface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ardulen;
+
+TEST(SplashScaling, LargePicturesShrinkKeepingProportions) {
+    struct Case {
+        QSize in, out;
+    };
+    const Case cases[] = {
+        {{640, 300}, {320, 150}}, {{100, 300}, {50, 150}},  {{320, 150}, {320, 150}},
+        {{200, 100}, {200, 100}}, {{1280, 150}, {320, 38}}, {{0, 10}, {0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(splashPictureSize(c.in), c.out) << c.in.width() << "x" << c.in.height();
+}
+
+TEST(ShellRules, SaveBitmapName) {
+    EXPECT_EQ(saveBitmapFileName("Terminal", "14:05:09"), "Terminal_14_05_09.bmp");
+    EXPECT_EQ(saveBitmapFileName("a/../b", "14:05:09 MEZ"), "a_.._b_14_05_09____.bmp");
+}
+
+TEST(ShellRules, LanguageMappings) {
+    const std::pair<int, std::optional<int>> setup[] = {
+        {1029, 7}, {1031, 1}, {1033, 2}, {1034, 5}, {1036, 4}, {1040, 6}, {0, {}}, {1041, {}}};
+    for (auto [id, lang] : setup)
+        EXPECT_EQ(languageOfSetupLang(id), lang) << id;
+    EXPECT_EQ(normalisedLanguage(8), 2);
+    EXPECT_EQ(normalisedLanguage(0), 2);
+    EXPECT_EQ(normalisedLanguage(7), 7);
+    EXPECT_EQ(languageOfDialogRow(2), 4);
+    EXPECT_EQ(languageOfDialogRow(-1), 2);
+    EXPECT_EQ(normalisedProtocolText("eBUS"), "eBUS");
+    EXPECT_EQ(normalisedProtocolText("cCoM"), "cCoM");
+    EXPECT_EQ(normalisedProtocolText(""), "SCom");
+    EXPECT_EQ(normalisedProtocolText("SCom2"), "SCom");
+}
+
+TEST(SingleInstanceTest, SecondInstanceAsksAndCancelEndsWith255) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("Ardulen.lock");
+    SingleInstance first(path);
+    ASSERT_TRUE(first.acquired());
+    test::RecordingUserInterface ui;
+    EXPECT_EQ(first.check(ui), -1);
+    EXPECT_TRUE(ui.questions.isEmpty());
+
+    SingleInstance second(path);
+    EXPECT_FALSE(second.acquired());
+    ui.answers = {Answer::Cancel};
+    EXPECT_EQ(second.check(ui), 255);
+    EXPECT_EQ(ui.questions.value(0), "Run 2. Ardulen ?");
+    ui.answers = {Answer::Ok};
+    EXPECT_EQ(second.check(ui), -1);
+}
+
+TEST(SingleInstanceTest, LockOfADeadProcessIsTakenOver) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("Ardulen.lock");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // No process has this id (above the kernel's pid limit).
+        f.write("99999999\nardulen\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    SingleInstance s(path);
+    EXPECT_TRUE(s.acquired());
+}
