@@ -159,7 +159,7 @@ TEST_F(ViewListTest, AutomaticFormatting) {
 
 TEST_F(ViewListTest, ParaItemStore) {
     FakeControl edit;
-    std::array<std::uint8_t, 64> image{};
+    std::array<std::uint8_t, 128> image{};
     TParaItem p(QStringLiteral("epLVVor"), dev.get(), 1, 4, dkEdit, &edit, 0.1, -0.1,
                 DataType::UChar, 0.5, 3.0);
     EXPECT_EQ(p.RangeText, QStringLiteral(" 0.5...3.0 "));
