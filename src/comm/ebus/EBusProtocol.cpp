@@ -1,0 +1,497 @@
+#include "EBusProtocol.h"
+
+#include "comm/ebus/EBusPayload.h"
+#include "core/Runtime.h"
+#include "core/UserInterface.h"
+
+#include <algorithm>
+
+namespace ardulen {
+
+namespace {
+
+constexpr int StatusPanel = 3;
+constexpr std::uint8_t MemoryService = 0x50;
+constexpr std::uint8_t MemRead = 0x00;
+constexpr std::uint8_t MemWrite = 0x01;
+constexpr std::uint8_t MemWriteAck = 0x02;
+
+QString hex2(int v) {
+    return QStringLiteral("%1").arg(v & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+TeBusProtocol::TeBusProtocol(ProtocolHost& host, std::unique_ptr<EBusDriver> driver)
+    : TBusProtocol(QStringLiteral("eBus"), host), m_driver(std::move(driver)) {
+    m_driver->onReceive = [this](std::uint32_t message) { OnReceive(message); };
+}
+
+TeBusProtocol::~TeBusProtocol() {
+    m_driver->onReceive = nullptr;
+    if (LibHandle != 0)
+        m_driver->freeHandle(LibHandle);
+    LibHandle = 0;
+}
+
+void TeBusProtocol::status(const QString& text) const {
+    services().ui.setStatusText(StatusPanel, text);
+}
+
+bool TeBusProtocol::Open() {
+    if (!m_driver->LoadEBusLibrary())
+        return false;
+    if (m_driver->checkConnection()) {
+        Connect(true);
+        const EBusLibraryConfig c = m_driver->readConfig();
+        Settings.Port = static_cast<std::uint8_t>(c.connectDialog != 0 ? 0 : c.connectingPort);
+        switch (c.connectType) {
+        case 10:
+            Settings.ConnectionType = 1;
+            break;
+        case 20:
+            Settings.ConnectionType = 0;
+            break;
+        case 30:
+            Settings.ConnectionType = 2;
+            break;
+        case 50:
+            Settings.ConnectionType = 3;
+            break;
+        default:
+            Settings.ConnectionType = -1;
+            break;
+        }
+    } else {
+        switch (Settings.ConnectionType) {
+        case 0:
+            m_driver->connectVxD(Settings.Port);
+            break;
+        case 1:
+            m_driver->connectAdapter(Settings.Port);
+            break;
+        default:
+            m_driver->connectDialog();
+            break;
+        }
+        // Through Connect, so a connection that failed is reported and leaves us closed.
+        Connect(true);
+    }
+    ConnTypeCode = m_driver->connectionType();
+    if (IsOpen() && m_driver->adapterConfigAvailable() && m_driver->setAdapterConfigMode(-1)) {
+        if (Settings.StopCounter >= -26 && Settings.StopCounter <= -2)
+            Settings.StopCounter = 25;
+        if (!m_driver->setAdapterStopCounter(Settings.StopCounter))
+            m_driver->setAdapterStopCounter(Settings.StopCounter);
+        m_driver->setAdapterConfigMode(0);
+    }
+    return IsOpen();
+}
+
+void TeBusProtocol::Connect(bool connect) {
+    if (IsOpen()) {
+        if (!m_driver->disconnect()) {
+            services().ui.showMessage(
+                QStringLiteral("funktion \"eBUS_DisConnect\" war erfolglos ???"));
+            return;
+        }
+        m_driver->freeHandle(LibHandle);
+        LibHandle = 0;
+    }
+    if (connect) {
+        PcAddress = Settings.PcAddress;
+        LibHandle = m_driver->allocHandle(PcAddress);
+        if (LibHandle != 0 && m_driver->lastError() != 0) {
+            services().ui.showMessage(QStringLiteral("Connecting error!"));
+            m_driver->freeHandle(LibHandle);
+            LibHandle = 0;
+        }
+    }
+    Retries = (Settings.Retries >= 1 && Settings.Retries <= 25) ? Settings.Retries : 3;
+}
+
+bool TeBusProtocol::Close() {
+    TBusProtocol::Close();
+    Connect(false);
+    // A connection that refused to end keeps its handle; the library must stay for it.
+    if (!IsOpen())
+        m_driver->UnloadEBusLibrary();
+    ActionTimer->stop();
+    return !IsOpen();
+}
+
+QString TeBusProtocol::PortName() const {
+    return IsOpen() ? QStringLiteral("eBus-Port %1").arg(Settings.Port) : QString();
+}
+
+QString TeBusProtocol::StatusText() const {
+    return IsOpen() ? QStringLiteral("eBus (Adr=$") + hex2(PcAddress) + QLatin1Char(')')
+                    : QStringLiteral("eBus - Offline");
+}
+
+QString TeBusProtocol::ScheduleText() const {
+    return ActionTimer->isActive() ? QStringLiteral("eingeplant: Action=") + QString::number(Action)
+                                   : QStringLiteral("Timer nicht eingeplant !! (Action=") +
+                                         QString::number(Action) + QLatin1Char(')');
+}
+
+QString TeBusProtocol::ConnectionText(const TBusProtocol* current) {
+    const auto* p = dynamic_cast<const TeBusProtocol*>(current);
+    if (!p)
+        return QStringLiteral("- ? -");
+    switch (p->ConnTypeCode) {
+    case 10:
+        return QStringLiteral("Adapter (direkt)");
+    case 20:
+        return QStringLiteral("VXD-Treiber (Win-9x)");
+    case 30:
+        return QStringLiteral("Adapter (Modem)");
+    case 40:
+        return QStringLiteral("PeerToPeer");
+    case 50:
+        return QStringLiteral("USB Adapter");
+    default:
+        return QStringLiteral("No-Port");
+    }
+}
+
+void TeBusProtocol::ShowSetup() {
+    if (SetupDialog)
+        SetupDialog(*this);
+}
+
+void TeBusProtocol::Setup() {
+    ShowSetup();
+}
+
+void TeBusProtocol::Run() {
+    ProcessQueue();
+}
+
+void TeBusProtocol::ProcessQueue() {
+    if (InLibraryCall)
+        return;
+    if (Current && !Current->IsRaw && !Current->IsRead && LastSent < Current->Position) {
+        SendNext(); // the last write payload is acknowledged: on with the next
+        return;
+    }
+    TBusProtocol::ProcessQueue();
+}
+
+void TeBusProtocol::BeginExchange() {
+    TBusProtocol::BeginExchange();
+    TXChgBytes* x = Current;
+    LastSent = x->First - 1;
+    ++x->Position;
+    WriteResends = 0; // each exchange has its own resends
+    m_unusableAnswers = 0;
+    if (x->IsRaw)
+        SendRaw();
+    else
+        SendNext();
+    if (!Current)
+        Schedule(2, 'd');
+}
+
+void TeBusProtocol::FinishExchange() {
+    TBusProtocol::FinishExchange();
+    LogText = QStringLiteral("EndOfService ") + LogText;
+    Schedule(2, 'd');
+}
+
+void TeBusProtocol::Schedule(int action, std::uint8_t ch) {
+    ActionTimer->stop();
+    Action = action;
+    ActionChar = ch;
+    switch (action) {
+    case 5:
+        // Run starts due exchanges; the timer only makes sure one due later is not missed
+        // while the loop sleeps.
+        TBusProtocol::Schedule(action, ch);
+        break;
+    case 1:
+        ActionTimer->setInterval(AckTimeoutMs);
+        ActionTimer->start();
+        break;
+    case 2:
+        ActionTimer->setInterval(1000);
+        ActionTimer->start();
+        break;
+    default:
+        break;
+    }
+}
+
+void TeBusProtocol::ActionTimerTick() {
+    switch (Action) {
+    case 5:
+        ProcessQueue();
+        break;
+    case 1:
+        AckTimeout();
+        break;
+    default:
+        break; // action 2 has nothing to do
+    }
+}
+
+void TeBusProtocol::TracePayload() {
+    if (!TraceWindow || !TraceLog)
+        rt().send(TraceWindow.data(), Message{MsgId::ByteSent, PayloadLen, 0});
+    Log(QStringLiteral("eBus Tx= "), Payload);
+}
+
+bool TeBusProtocol::callRead(std::uint8_t slave, std::uint8_t primary, std::uint8_t secondary,
+                             std::span<const std::uint8_t> data,
+                             std::vector<std::uint8_t>& answer) {
+    InLibraryCall = true;
+    const bool ok = m_driver->sendMasterToSlave(LibHandle, slave, primary, secondary, data, answer);
+    InLibraryCall = false;
+    return ok;
+}
+
+void TeBusProtocol::SendNext() {
+    while (TXChgBytes* x = Current) {
+        if (!IsOpen()) {
+            services().ui.showMessage(QStringLiteral("No address initialized!"));
+            FailExchange();
+            return;
+        }
+        const EBusPayload built = x->IsRead ? buildEBusReadPayload(*x, LastSent + 1, x->Last)
+                                            : buildEBusWritePayload(*x, LastSent + 1, x->Last);
+        if (built.status == EBusPayload::Status::BadCommand) {
+            // A letter the memory service does not know can never be answered.
+            FailExchange();
+            return;
+        }
+        if (built.status == EBusPayload::Status::Empty) {
+            FinishExchange();
+            return;
+        }
+        LastSent = built.lastTaken;
+        Target = built.target;
+        LogText = built.logText;
+        Payload = withPayloadCheck(built.body);
+        PayloadLen = static_cast<int>(Payload.size());
+        TracePayload();
+
+        if (!x->IsRead) {
+            SendWritePayload();
+            return; // the acknowledgement continues the exchange
+        }
+
+        const QString text = QStringLiteral("SendMasterToSlave");
+        QString dots;
+        std::vector<std::uint8_t> answer;
+        bool ok = false;
+        for (int attempt = 0; attempt < Retries && Current == x && !ok; ++attempt) {
+            dots += QLatin1Char('.');
+            status(text + dots);
+            answer.clear();
+            ok = callRead(Target.target, MemoryService, MemRead, Payload, answer);
+        }
+        if (Current != x)
+            return; // cancelled meanwhile
+        if (!ok) {
+            ++FailCount;
+            FailExchange();
+            return;
+        }
+        FailCount = std::max(0, FailCount - 1);
+        status(text + dots + QStringLiteral("-> L= ") + QString::number(answer.size()));
+        rt().send(TraceWindow.data(),
+                  Message{MsgId::ByteReceived, static_cast<std::intptr_t>(answer.size()), 0});
+        Log(QStringLiteral("eBus Rx= "), answer);
+        if (Current != x)
+            return;
+
+        const std::size_t items = static_cast<std::size_t>(built.items);
+        if (answer.size() != items + 1 || answer[0] != 0) {
+            if (++m_unusableAnswers >= MaxUnusableAnswers) {
+                FailExchange();
+                return;
+            }
+            LastSent = x->Position - 1; // ask for the same items again
+            if (!answer.empty() && answer[0] != 0) {
+                DelayMs(rt(), BusyWaitMs);
+                if (Current != x)
+                    return;
+            }
+            continue;
+        }
+        m_unusableAnswers = 0;
+        for (std::size_t i = 1; i < answer.size(); ++i)
+            x->StoreValue(answer[i]);
+        if (LastSent >= x->Last) {
+            FinishExchange();
+            return;
+        }
+    }
+}
+
+void TeBusProtocol::SendWritePayload() {
+    TXChgBytes* x = Current;
+    if (!x)
+        return;
+    const QString text = QStringLiteral("SendMasterToMaster ");
+    QString dots;
+    bool ok = false;
+    for (int attempt = 0; attempt < Retries && Current == x && !ok; ++attempt) {
+        dots += QLatin1Char('.');
+        status(text + dots);
+        InLibraryCall = true;
+        ok = m_driver->sendMasterToMaster(LibHandle, Target.source, MemoryService, MemWrite,
+                                          Payload);
+        InLibraryCall = false;
+    }
+    if (Current != x)
+        return;
+    if (ok) {
+        FailCount = std::max(0, FailCount - 1);
+        Schedule(1, ' ');
+        status(text + dots + QStringLiteral("! - "));
+        return;
+    }
+    ++FailCount;
+    ActionTimer->stop();
+    FailExchange();
+}
+
+void TeBusProtocol::AckTimeout() {
+    TXChgBytes* x = Current;
+    if (!x || x->IsRaw || x->IsRead) {
+        ActionTimer->stop();
+        return;
+    }
+    if (WriteResends < Retries) {
+        ++WriteResends;
+        const TXChgByte* first = x->at(x->First);
+        if (first && (first->Cmd == 'S' || first->Cmd == 's') && first->Addr == 0 &&
+            first->Value == 0) {
+            ActionTimer->stop();
+            FinishExchange(); // this write resets the device, which then cannot acknowledge
+            return;
+        }
+        TracePayload();
+        SendWritePayload(); // arms the next time-out itself
+        return;
+    }
+    ActionTimer->stop();
+    status(QStringLiteral("TimeOut"));
+    x->FailReported = true;
+    FailExchange();
+}
+
+void TeBusProtocol::OnReceive(std::uint32_t message) {
+    const std::optional<EBusMasterMessage> m = m_driver->getDataFromMaster(message);
+    if (!m)
+        return;
+    status(QStringLiteral("Get_") + QString::number(m->data.size()) +
+           QStringLiteral("_DataFromMaster"));
+    Log(QStringLiteral("eBus Rx from M") + hex2(m->source) + QStringLiteral("= "), m->data);
+    TXChgBytes* x = Current;
+    if (m->primary != MemoryService || m->secondary != MemWriteAck || m->data.empty() ||
+        m->data[0] != 0 || !x)
+        return;
+    // Only the device we wrote to may acknowledge, and only a write waiting for it.
+    if (x->IsRaw || x->IsRead || m->source != Target.source || x->Position > LastSent)
+        return;
+    for (; x->Position <= LastSent; ++x->Position)
+        if (x->Position < x->Count())
+            rt().post(x->NotifyWindow.data(),
+                      Message{MsgId::ItemAnswered, x->Position, exchangeParam(x)});
+    WriteResends = 0;
+}
+
+void TeBusProtocol::SendRaw() {
+    TXChgBytes* x = Current;
+    auto* raw = dynamic_cast<TXChgBytes_eBus*>(x);
+    if (!raw || !IsOpen()) {
+        FailExchange();
+        return;
+    }
+    const std::span<const std::uint8_t> tx(raw->RawTx.data(), raw->RawTxLen);
+    bool ok = false;
+    bool answered = false;
+    InLibraryCall = true;
+    switch (raw->RawKind) {
+    case TXChgBytes_eBus::MasterToMaster:
+        ok = m_driver->sendMasterToMaster(LibHandle, raw->RawMaster, raw->RawPrimary,
+                                          raw->RawSecondary, tx);
+        answered = ok;
+        break;
+    case TXChgBytes_eBus::MasterToSlave: {
+        std::vector<std::uint8_t> answer;
+        for (int attempt = 0; attempt < Retries && Current == x && !ok; ++attempt) {
+            answer.clear();
+            ok = m_driver->sendMasterToSlave(LibHandle, raw->RawSlave, raw->RawPrimary,
+                                             raw->RawSecondary, tx, answer);
+        }
+        if (Current != x)
+            break;
+        const std::size_t n = std::min(answer.size(), raw->RawRx.size());
+        std::copy_n(answer.begin(), n, raw->RawRx.begin());
+        raw->RawRxLen = ok ? static_cast<std::uint32_t>(n) : 0;
+        answered = ok && (n > 0 || (raw->RawPrimary == 0x09 && raw->RawSecondary == 0x03));
+        break;
+    }
+    case TXChgBytes_eBus::ToBroadcast:
+        ok = m_driver->sendBroadcast(LibHandle, raw->RawPrimary, raw->RawSecondary, tx);
+        answered = ok;
+        break;
+    default:
+        break; // an unknown kind cannot be sent
+    }
+    InLibraryCall = false;
+    if (Current != x)
+        return;
+    if (answered)
+        FinishExchange();
+    else
+        FailExchange();
+}
+
+int TeBusProtocol::DirectExchange(char, std::uint16_t, TXChgBytes* x, std::uint16_t) {
+    if (!x || !IsOpen() || InLibraryCall || x->Count() == 0)
+        return -1;
+    if (Current && Current != x) {
+        // The running exchange goes back to the head of the queue and starts over later.
+        TXChgBytes* running = takeCurrent();
+        ActionTimer->stop();
+        running->Position = running->First - 1;
+        running->Next = host().XchgQueue;
+        host().XchgQueue = running;
+        running->State = XchgState::Queued;
+        host().attach(running);
+    }
+    if (x->State == XchgState::Queued)
+        Cancel(x);
+    Current = x;
+    x->State = XchgState::Running;
+    host().attach(x);
+    LastSent = -1;
+    const EBusPayload built = buildEBusReadPayload(*x, 0, x->Count() - 1);
+    if (built.status != EBusPayload::Status::Ok) {
+        takeCurrent();
+        return -1;
+    }
+    Target = built.target;
+    Payload = withPayloadCheck(built.body);
+    PayloadLen = static_cast<int>(Payload.size());
+    TracePayload();
+    std::vector<std::uint8_t> answer;
+    const bool ok = callRead(Target.target, MemoryService, MemRead, Payload, answer);
+    if (Current != x)
+        return -1;
+    // A busy or short answer carries no value.
+    if (!ok || answer.size() < 2 || answer[0] != 0) {
+        takeCurrent();
+        return -1;
+    }
+    x->at(0)->Value = answer[1];
+    rt().post(x->NotifyWindow.data(), Message{MsgId::ItemAnswered, 0, exchangeParam(x)});
+    takeCurrent();
+    return answer[1];
+}
+
+} // namespace ardulen
