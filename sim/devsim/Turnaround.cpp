@@ -15,8 +15,12 @@ std::uint64_t Turnaround::percentile(double p) const {
 }
 
 std::string Turnaround::summary() const {
+    std::uint64_t sum = 0;
+    for (std::uint64_t v : m_samples)
+        sum += v;
+    const std::uint64_t mean = m_samples.empty() ? 0 : sum / m_samples.size();
     return "turnaround samples=" + std::to_string(m_samples.size()) +
-           " median=" + std::to_string(percentile(50)) +
+           " mean=" + std::to_string(mean) + "us" + " median=" + std::to_string(percentile(50)) +
            "us p99=" + std::to_string(percentile(99)) + "us";
 }
 

@@ -6,10 +6,12 @@
 #include "sim/devsim/PtyLink.h"
 #include "sim/devsim/Turnaround.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <poll.h>
@@ -76,11 +78,14 @@ int main(int argc, char** argv) {
                                               std::chrono::steady_clock::now() - start)
                                               .count());
     };
-    // Virtual time follows the wall clock, in whole milliseconds.
-    auto catchUp = [&] {
+    // Virtual time follows the wall clock.
+    auto catchUp = [&] { rt.runUntilUs(wallUs()); };
+    // Sleep until the next simulated event is due, at most 10 ms (signals end it earlier).
+    auto waitTime = [&] {
         const std::uint64_t now = wallUs();
-        if (now >= rt.nowUs() + 1000)
-            rt.runFor(static_cast<std::uint32_t>((now - rt.nowUs()) / 1000));
+        const std::uint64_t next = rt.nextDueUs().value_or(now + 10'000);
+        const std::uint64_t us = next > now ? std::min<std::uint64_t>(next - now, 10'000) : 0;
+        return timespec{0, static_cast<long>(us * 1000)};
     };
 
     std::cout << "ardulen-devsim: "
@@ -103,7 +108,8 @@ int main(int argc, char** argv) {
             out.clear();
         }
         pollfd p{pty.master(), POLLIN, 0};
-        const int r = ::poll(&p, 1, 1);
+        const timespec wait = waitTime();
+        const int r = ::ppoll(&p, 1, &wait, nullptr);
         if (r < 0 && errno != EINTR)
             break;
         if (r > 0 && (p.revents & POLLIN)) {

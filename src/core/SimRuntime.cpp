@@ -155,7 +155,12 @@ void SimRuntime::processEvents(std::uint32_t maxWaitMs) {
 }
 
 void SimRuntime::runFor(std::uint32_t ms) {
-    const std::uint64_t end = m_nowUs + std::uint64_t{ms} * 1000;
+    runUntilUs(m_nowUs + std::uint64_t{ms} * 1000);
+}
+
+void SimRuntime::runUntilUs(std::uint64_t end) {
+    if (end < m_nowUs)
+        return;
     for (;;) {
         // Settle the present moment: due events, then the idle hook, until quiet.
         for (int guard = 0; guard < 10000; ++guard) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace ardulen {
@@ -31,6 +32,14 @@ public:
 
     // Runs everything due within the next `ms` milliseconds; time ends at now + ms.
     void runFor(std::uint32_t ms);
+    // The same up to an absolute time in microseconds (no-op when that has passed).
+    void runUntilUs(std::uint64_t endUs);
+    // Due time of the earliest scheduled call or timer, if any.
+    std::optional<std::uint64_t> nextDueUs() const {
+        if (m_events.empty())
+            return std::nullopt;
+        return m_events.begin()->first.dueUs;
+    }
     // Runs until `done()` or `limitMs` passed; true when done.
     bool runUntil(const std::function<bool()>& done, std::uint32_t limitMs);
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "cli/Command.h"
+
+// The commands, one file each (Cmd*.cpp); CommandTable.cpp lists them.
+namespace ardulen::cli {
+
+extern const Command CmdRead;
+extern const Command CmdWrite;
+extern const Command CmdCrc8;
+extern const Command CmdCheck;
+
+} // namespace ardulen::cli
