@@ -1,0 +1,79 @@
+#pragma once
+
+#include "sim/DeviceMemory.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace ardulen::sim {
+
+// Where a firmware symbol lives; EEPROM symbols are constants holding an EEPROM address,
+// Word symbols are 16-bit word addresses of the telegram protocol.
+enum class FwList { Ram, Bit, Sfr, Const, Xram, Eeprom, Word };
+
+// Cell layout of an initial value.
+enum class FwType { None, U8, S8, U16, U16Le, U24Le, Bit };
+
+struct FwSymbol {
+    FwList list = FwList::Const;
+    QString name;
+    std::uint16_t address = 0;
+    FwType type = FwType::None;
+    std::optional<std::int64_t> initial;
+};
+
+// The description of one simulated firmware: its symbols with their initial values, the
+// checksummed EEPROM blocks, the blocks the firmware copies into RAM at start, text in code
+// memory, and the variable definitions that ship with its symbol file.
+struct Firmware {
+    QString name;
+    QString identity;
+    QString base;                           // symbol file name without extension
+    QString format = QStringLiteral("syc"); // syc, sym or map
+    std::vector<FwSymbol> symbols;
+    struct Block {
+        QString first, crc;
+    };
+    std::vector<Block> crcBlocks;
+    struct Mirror {
+        QString first, last, target;
+    };
+    std::vector<Mirror> mirrors;
+    struct Text {
+        std::uint16_t address;
+        QByteArray bytes;
+    };
+    std::vector<Text> codeTexts;
+    QStringList pLines, pvLines;
+
+    const FwSymbol* find(const QString& name) const;
+    // Address of a symbol (for EEPROM symbols the EEPROM address); none when absent.
+    std::optional<std::uint16_t> address(const QString& name) const;
+};
+
+// Reads a description; `includeDir` resolves "include" lines (built-in descriptions resolve
+// them among the built-ins). Errors name the line.
+std::optional<Firmware> parseFirmware(const QByteArray& text, const QString& includeDir,
+                                      QString* error);
+std::optional<Firmware> loadFirmwareFile(const QString& path, QString* error);
+
+// The descriptions compiled into the library: "kld400", "kld400g2", "rgt760", "workbench".
+QStringList builtinFirmwareNames();
+std::optional<Firmware> builtinFirmware(const QString& name, QString* error = nullptr);
+
+// Fills memory as the firmware leaves it after start-up: initial values, EEPROM checksums,
+// code texts, RAM copies of the parameter blocks.
+void loadIntoMemory(const Firmware& fw, DeviceMemory& mem);
+// Recomputes every checksummed block from the EEPROM as it is now.
+void updateChecksums(const Firmware& fw, DeviceMemory& mem);
+
+// A text image of the memory ("SPACE ADDRESS: BYTES", only cells that differ from a fresh
+// memory) and its reader.
+QByteArray memoryImage(const DeviceMemory& mem);
+bool loadMemoryImage(const QByteArray& image, DeviceMemory& mem, QString* error = nullptr);
+
+} // namespace ardulen::sim
