@@ -115,6 +115,7 @@ void LinkLayer::finish(Result r, bool releaseBus) {
 }
 
 void LinkLayer::onByte(std::uint8_t b, std::uint64_t nowUs, bool moreBuffered) {
+    m_clockStarted = true;
     m_lastByteUs = nowUs;
     if (!m_echoSkip.empty()) {
         const std::uint8_t expected = m_echoSkip.front();
@@ -355,6 +356,10 @@ void LinkLayer::passiveTelegramComplete() {
 }
 
 void LinkLayer::onTime(std::uint64_t nowUs) {
+    if (!m_clockStarted) { // silence is counted from the first moment we hear the bus
+        m_clockStarted = true;
+        m_lastByteUs = nowUs;
+    }
     if (m_autoSyn && nowUs >= m_lastByteUs + m_autoSynUs &&
         (!m_request || m_active == Active::WaitSyn)) {
         writeSyn();

@@ -126,6 +126,7 @@ private:
     std::uint32_t m_autoSynUs = 40'000;
     int m_maxAttempts = 3;
 
+    bool m_clockStarted = false;
     std::uint64_t m_lastByteUs = 0;
     std::uint64_t m_lastSynUs = 0;
 
