@@ -157,6 +157,9 @@ void BluetoothAdapter::fromDevice(std::uint8_t b) {
         m_value = 0;
         return send(Ack, Step::WriteClose);
     case Step::WriteClose:
+        // Only the device's ACK shows that it took the value; anything else is no success.
+        if (m_value == 0 && b != Ack)
+            return finishVira2(7);
         return finishVira2(m_value);
     case Step::Telegram:
         m_answer.push_back(b);

@@ -1,0 +1,182 @@
+// The program's serial protocols against the simulated devices on a disturbed line, in
+// virtual time: thousands of mixed reads and writes, each of which must end exactly once.
+#include "comm/BusProtocol.h"
+#include "comm/ProtocolHost.h"
+#include "comm/XChgBytes.h"
+#include "comm/serial/SComProtocol.h"
+#include "core/SimRuntime.h"
+#include "sim/core/SimRig.h"
+#include "support/MessageRecorder.h"
+#include "support/RecordingUserInterface.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+
+using namespace ardulen;
+using namespace ardulen::sim;
+
+namespace {
+
+struct SoakCase {
+    const char* name;
+    WireProtocol protocol;
+    bool echo;
+    bool bluetooth;
+    std::uint32_t seed;
+    int exchanges;
+};
+
+struct Outcome {
+    int done = 0, failed = 0;
+};
+
+class ProtocolSoak : public ::testing::TestWithParam<SoakCase> {
+protected:
+    SimRuntime rt{1000};
+    test::RecordingUserInterface ui;
+    Services services{rt, ui};
+    ProtocolHost host{services};
+    test::MessageRecorder window{&rt};
+    std::map<std::intptr_t, Outcome> outcomes;
+
+    std::unique_ptr<TBusProtocol> makeProtocol(SimRig& rig, const SoakCase& c) {
+        SComSettings s;
+        s.Device = QStringLiteral("/dev/sim");
+        s.BaudRate = 9600;
+        s.Echo = c.echo;
+        s.Bluetooth = c.bluetooth;
+        if (c.protocol == WireProtocol::Vira2) {
+            auto p = std::make_unique<TSComProtocol>(host, rig.makeSerialLine(),
+                                                     c.bluetooth ? rig.makePolledPort() : nullptr);
+            p->OpenWithSettings(true, s);
+            return p;
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneWritesAreStored) {
+    const SoakCase c = GetParam();
+    RigOptions o;
+    o.protocol = c.protocol;
+    o.baud = 9600;
+    o.echo = c.echo;
+    o.bluetooth = c.bluetooth;
+    o.faults.seed = c.seed;
+    o.faults.drop = 0.004;
+    o.faults.corrupt = 0.004;
+    o.faults.duplicate = 0.002;
+    o.faults.insert = 0.002;
+    o.faults.deviceReset = 0.002;
+    o.faults.foreignEveryMs = 3000;
+    o.vozuzor.notReady = 0.02;
+    SimRig rig(rt, o);
+
+    rt.addIdleHook([this] {
+        if (TBusProtocol* p = host.CurrentProtocol())
+            p->Run();
+    });
+    auto proto = makeProtocol(rig, c);
+    if (!proto)
+        GTEST_SKIP() << "protocol not built";
+    TBusProtocol* p = proto.get();
+    host.setProtocol(std::move(proto));
+    ASSERT_TRUE(p->IsOpen());
+
+    window.onMessage = [this](const Message& m) {
+        if (m.id == MsgId::ExchangeDone)
+            ++outcomes[m.lParam].done;
+        else if (m.id == MsgId::ExchangeFailed)
+            ++outcomes[m.lParam].failed;
+    };
+
+    const int traceExchange = qEnvironmentVariableIntValue("SOAK_TRACE") - 1;
+    int current = -1;
+    rig.line().onDelivered = [&](SimLine::Dir d, std::uint8_t b, std::uint64_t us) {
+        if (current == traceExchange)
+            std::printf("%8llu %s %02X\n", (unsigned long long)us,
+                        d == SimLine::Dir::ToPc ? "->PC " : "->DEV", b);
+    };
+    std::mt19937 rng(c.seed);
+    std::vector<std::unique_ptr<TXChgBytes>> all;
+    int doneWrites = 0, lostWrites = 0, silent = 0;
+    for (int n = 0; n < c.exchanges; ++n) {
+        current = n;
+        const bool write = rng() % 2;
+        const int count = 1 + static_cast<int>(rng() % 6);
+        const bool eeprom = rng() % 4 != 0;
+        const std::uint16_t first =
+            static_cast<std::uint16_t>(rng() % (eeprom ? 2048 - count : 256 - count));
+        auto x = std::make_unique<TXChgBytes>(services, &window);
+        std::vector<std::uint8_t> values;
+        for (int i = 0; i < count; ++i) {
+            values.push_back(static_cast<std::uint8_t>(rng()));
+            x->Add(write ? (eeprom ? 'W' : 'S') : (eeprom ? 'R' : 'D'),
+                   static_cast<std::uint16_t>(first + i), values.back());
+        }
+        x->SetRange(0, 0);
+        x->NotifyWindow = &window;
+        x->ScheduleIn(0);
+        ASSERT_TRUE(p->Enqueue(x.get())) << "exchange " << n;
+        const std::intptr_t key = exchangeParam(x.get());
+        outcomes[key];
+        // Ended: a message came, or the exchange went idle without one (checked below).
+        const bool ended = rt.runUntil(
+            [&] {
+                const Outcome& out = outcomes[key];
+                return out.done + out.failed > 0 ||
+                       (x->State == XchgState::Idle && p->Current != x.get() &&
+                        !rt.nextDueUs().has_value());
+            },
+            120'000);
+        ASSERT_TRUE(ended) << "exchange " << n << " never ended";
+        rt.runFor(30); // posted messages, and bytes still on their way to the device
+        const Outcome& out = outcomes[key];
+        if (out.done + out.failed == 0)
+            ++silent;
+        if (write && out.done == 1) {
+            ++doneWrites;
+            const auto space = eeprom ? DeviceMemory::Space::Eeprom : DeviceMemory::Space::Ram;
+            for (int i = 0; i < count; ++i)
+                if (rig.memory().read(space, static_cast<std::uint16_t>(first + i)) != values[i]) {
+                    ++lostWrites;
+                    ADD_FAILURE() << "exchange " << n << ": write reported done, "
+                                  << (eeprom ? "EEPROM " : "RAM ") << first + i << " holds "
+                                  << int(rig.memory().read(space, std::uint16_t(first + i)))
+                                  << " not " << int(values[i]);
+                    break;
+                }
+        }
+        all.push_back(std::move(x));
+    }
+    // Late messages would show up now.
+    rt.runFor(10'000);
+    int done = 0, failed = 0, twice = 0;
+    for (const auto& [key, out] : outcomes) {
+        done += out.done;
+        failed += out.failed;
+        twice += out.done + out.failed > 1;
+    }
+    EXPECT_EQ(silent, 0) << "exchanges that ended without 0x8004 or 0x800D";
+    EXPECT_EQ(twice, 0) << "exchanges that ended more than once";
+    EXPECT_EQ(lostWrites, 0);
+    EXPECT_GT(done, c.exchanges / 2) << "the line is disturbed, not dead";
+    const auto& s = rig.line().stats();
+    std::printf("%s: %d done (%d writes), %d failed; faults: %llu dropped %llu corrupted %llu "
+                "duplicated %llu inserted %llu foreign %llu resets\n",
+                c.name, done, doneWrites, failed, (unsigned long long)s.dropped,
+                (unsigned long long)s.corrupted, (unsigned long long)s.duplicated,
+                (unsigned long long)s.inserted, (unsigned long long)s.foreign,
+                (unsigned long long)s.resets);
+    p->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Serial, ProtocolSoak,
+    ::testing::Values(SoakCase{"vira2_echo", WireProtocol::Vira2, true, false, 11, 3000},
+                      SoakCase{"vira2_plain", WireProtocol::Vira2, false, false, 12, 1500},
+                      SoakCase{"vira2_bt", WireProtocol::Vira2, true, true, 13, 1000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
