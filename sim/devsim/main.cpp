@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
 
     Turnaround turnaround;
     std::uint64_t lost = 0;
+    std::uint64_t fromPc = 0;
     std::vector<std::uint8_t> in(4096);
     while (!g_stop) {
         catchUp();
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
         if (r > 0 && (p.revents & POLLIN)) {
             const ssize_t n = ::read(pty.master(), in.data(), in.size());
             if (n > 0) {
+                fromPc += static_cast<std::uint64_t>(n);
                 turnaround.fromPc(wallUs());
                 catchUp();
                 rig.pcWrite(std::span(in.data(), static_cast<std::size_t>(n)));
@@ -122,8 +124,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    const std::string summary = turnaround.summary();
-    std::cerr << "ardulen-devsim: " << summary << " lost=" << lost << "\n";
+    const std::string summary = turnaround.summary() + " pc-bytes=" + std::to_string(fromPc) +
+                                " lost=" + std::to_string(lost);
+    std::cerr << "ardulen-devsim: " << summary << "\n";
     if (!opt.statsFile.empty()) {
         std::ofstream stats(opt.statsFile);
         stats << summary << "\n";

@@ -56,11 +56,16 @@ void CliContext::fail(const QString& text) {
     std::fprintf(stderr, "ardulen-cli: %s\n", text.simplified().toLocal8Bit().constData());
 }
 
+QString CliContext::checkDeviceOptions(const GlobalOptions& options) {
+    if (options.protocol != CliProtocol::EBus && !serialBaudIndex(options.baud))
+        return QStringLiteral("bad argument: baud rate %1 is not supported").arg(options.baud);
+    return {};
+}
+
 bool CliContext::open(QString& error) {
-    if (!serialBaudIndex(m_opt.baud)) {
-        error = QStringLiteral("bad argument: baud rate %1 is not supported").arg(m_opt.baud);
+    error = checkDeviceOptions(m_opt);
+    if (!error.isEmpty())
         return false;
-    }
     const bool comName = m_opt.port.startsWith(QLatin1String("COM"), Qt::CaseInsensitive);
     if (!comName && !QFileInfo::exists(m_opt.port)) {
         error = QStringLiteral("port missing: %1").arg(m_opt.port);

@@ -51,6 +51,8 @@ public:
     // The window the exchanges of the command line belong to.
     QObject* owner() { return &m_watcher; }
 
+    // Options a device command cannot work with (checked before anything opens); empty if fine.
+    static QString checkDeviceOptions(const GlobalOptions& options);
     // Opens the protocol on the port; false with a one-line reason.
     bool open(QString& error);
     // Queues `x` (notify window set here) and waits until it has ended; false with a reason.

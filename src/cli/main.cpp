@@ -46,7 +46,9 @@ int main(int argc, char** argv) {
     }
     const QStringList cmdArgs = rest.mid(1);
     // Arguments are checked before the port opens: nothing is sent on bad input.
-    if (cmd->check(options, cmdArgs, error) != ExitCode::Ok) {
+    if (cmd->needsDevice)
+        error = CliContext::checkDeviceOptions(options);
+    if (!error.isEmpty() || cmd->check(options, cmdArgs, error) != ExitCode::Ok) {
         CliContext::fail(error);
         return int(ExitCode::BadArgument);
     }

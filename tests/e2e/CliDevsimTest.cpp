@@ -1,0 +1,218 @@
+// End to end: the command line talks to the simulator through a pseudo-terminal, each in its
+// own process, exactly as to a USB adapter.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <atomic>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QStringList out;
+    QString err;
+};
+
+// One simulator process with a link of its own; stopped (and its link gone) at the end.
+class Devsim {
+public:
+    explicit Devsim(const QStringList& args) {
+        static std::atomic<int> counter{0};
+        m_link = QDir::temp().filePath(QStringLiteral("ardulen-e2e-%1-%2")
+                                           .arg(QCoreApplication::applicationPid())
+                                           .arg(++counter));
+        m_stats = m_link + QStringLiteral(".stats");
+        m_proc.setProgram(QStringLiteral(ARDULEN_DEVSIM));
+        m_proc.setArguments(QStringList{"--link", m_link, "--stats", m_stats} + args);
+        m_proc.start();
+        // Ready when the link exists.
+        for (int i = 0; i < 500 && !QFileInfo(m_link).isSymLink(); ++i) {
+            if (m_proc.state() == QProcess::NotRunning)
+                break;
+            QThread::msleep(10);
+        }
+    }
+    ~Devsim() { stop(); }
+    bool ready() const { return QFileInfo(m_link).isSymLink(); }
+    const QString& link() const { return m_link; }
+    // Stops the simulator; returns its summary line.
+    QString stop() {
+        if (m_proc.state() != QProcess::NotRunning) {
+            m_proc.terminate();
+            if (!m_proc.waitForFinished(5000)) {
+                m_proc.kill();
+                m_proc.waitForFinished(2000);
+            }
+        }
+        QFile f(m_stats);
+        QString summary;
+        if (f.open(QIODevice::ReadOnly))
+            summary = QString::fromUtf8(f.readAll()).trimmed();
+        f.close();
+        QFile::remove(m_stats);
+        return summary;
+    }
+
+private:
+    QProcess m_proc;
+    QString m_link;
+    QString m_stats;
+};
+
+Result cli(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral(ARDULEN_CLI), args);
+    Result r;
+    if (!p.waitForFinished(60'000)) {
+        p.kill();
+        p.waitForFinished();
+        r.err = "timed out";
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+// The built-in image: EEPROM byte i is (7 i + i / 256) mod 256, except the variant bytes.
+int demoEeprom(int i) {
+    return i == 121 ? 0 : i == 122 ? 1 : (i * 7 + (i >> 8)) & 0xFF;
+}
+
+struct Transport {
+    const char* name;
+    QStringList devsimArgs;
+    QStringList cliArgs;
+};
+
+class CliDevsim : public ::testing::TestWithParam<Transport> {};
+
+TEST_P(CliDevsim, ReadWriteRoundTrip) {
+    const Transport t = GetParam();
+    Devsim sim(t.devsimArgs);
+    ASSERT_TRUE(sim.ready()) << "simulator did not start";
+    const QStringList port = QStringList{"--port", sim.link()} + t.cliArgs;
+
+    Result id = cli(port + QStringList{"read", "C", "239", "248"});
+    if (id.exitCode != 0 && id.err.contains("not available"))
+        GTEST_SKIP() << id.err.toStdString();
+    ASSERT_EQ(id.exitCode, 0) << id.err.toStdString();
+    QString identity;
+    for (const QString& line : id.out)
+        identity += QChar(line.section(' ', 1).toInt());
+    EXPECT_EQ(identity, "0001AA240A");
+    EXPECT_EQ(id.out.value(0), "239 48");
+
+    const Result w = cli(port + QStringList{"write", "W", "0x12C", "1", "0x22", "255"});
+    ASSERT_EQ(w.exitCode, 0) << w.err.toStdString();
+    EXPECT_TRUE(w.out.isEmpty());
+    EXPECT_TRUE(w.err.isEmpty()) << w.err.toStdString();
+
+    const Result r = cli(port + QStringList{"read", "R", "299", "303"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, (QStringList{QString("299 %1").arg(demoEeprom(299)), "300 1", "301 34",
+                                  "302 255", QString("303 %1").arg(demoEeprom(303))}));
+
+    // RAM too, through its own letters.
+    ASSERT_EQ(cli(port + QStringList{"write", "S", "16", "171"}).exitCode, 0);
+    EXPECT_EQ(cli(port + QStringList{"read", "D", "16"}).out, QStringList{"16 171"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Protocols, CliDevsim,
+    ::testing::Values(Transport{"vira2",
+                                {"--protocol", "vira2", "--baud", "19200"},
+                                {"--protocol", "vira2", "--baud", "19200"}},
+                      Transport{"vira2_no_echo",
+                                {"--protocol", "vira2", "--baud", "19200", "--no-echo"},
+                                {"--protocol", "vira2", "--baud", "19200", "--no-echo"}},
+                      Transport{"vira2_bluetooth",
+                                {"--protocol", "vira2", "--bluetooth"},
+                                {"--protocol", "vira2", "--bluetooth"}},
+                      Transport{"vozuzor",
+                                {"--protocol", "vozuzor", "--baud", "19200"},
+                                {"--protocol", "vozuzor", "--baud", "19200"}},
+                      Transport{"vozuzor_bluetooth",
+                                {"--protocol", "vozuzor", "--bluetooth"},
+                                {"--protocol", "vozuzor", "--bluetooth"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliErrors, BadInputSendsNothingAndSaysWhy) {
+    Devsim sim({});
+    ASSERT_TRUE(sim.ready());
+    struct Case {
+        QStringList args;
+        int exitCode;
+        const char* says;
+    };
+    const QString link = sim.link();
+    const Case cases[] = {
+        {{"--port", link, "read", "Z", "1"}, 2, "unknown letter"},
+        {{"--port", link, "read", "R", "2048"}, 2, "out-of-range address"},
+        {{"--port", link, "read", "R", "5", "4"}, 2, "bad argument"},
+        {{"--port", link, "read", "R", "0x"}, 2, "bad argument"},
+        {{"--port", link, "write", "W", "2047", "1", "2"}, 2, "out-of-range address"},
+        {{"--port", link, "write", "W", "0", "256"}, 2, "bad argument"},
+        {{"--port", link, "write", "R", "0", "1"}, 2, "unknown letter"},
+        {{"--port", link, "--baud", "187500", "read", "R", "0"}, 2, "bad argument"},
+        {{"--port", link, "frobnicate"}, 2, "unknown command"},
+        {{"--port", link, "--protocol", "morse", "read", "R", "0"}, 2, "unknown protocol"},
+        {{"--port", link + "-missing", "read", "R", "0"}, 1, "port missing"},
+    };
+    for (const Case& c : cases) {
+        const Result r = cli(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+    EXPECT_TRUE(sim.stop().contains("pc-bytes=0 ")) << "bytes were sent on bad input";
+}
+
+TEST(CliErrors, SilentDeviceIsNoAnswer) {
+    Devsim sim({"--faults", "silent", "--baud", "19200"});
+    ASSERT_TRUE(sim.ready());
+    const Result r = cli({"--port", sim.link(), "--baud", "19200", "read", "R", "0"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("no answer")) << r.err.toStdString();
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+}
+
+TEST(CliOffline, ChecksumsWithoutADevice) {
+    const Result crc = cli({"crc8", "01", "02", "03"});
+    EXPECT_EQ(crc.exitCode, 0);
+    EXPECT_EQ(crc.out, QStringList{"FC"});
+    const Result ebus = cli({"check", "ebus", "31", "04", "07", "04", "00"});
+    EXPECT_EQ(ebus.exitCode, 0);
+    EXPECT_EQ(ebus.out, QStringList{"6F"});
+    EXPECT_EQ(cli({"crc8", "0G"}).exitCode, 2);
+    EXPECT_EQ(cli({"check", "crc32", "00"}).exitCode, 2);
+}
+
+TEST(DevsimLink, RemovedWhenStoppedAndRefusesToReplaceAFile) {
+    QString link;
+    {
+        Devsim sim({});
+        ASSERT_TRUE(sim.ready());
+        link = sim.link();
+        sim.stop();
+        EXPECT_FALSE(QFileInfo::exists(link));
+        EXPECT_FALSE(QFileInfo(link).isSymLink());
+    }
+    QFile plain(link);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QProcess p;
+    p.start(QStringLiteral(ARDULEN_DEVSIM), {"--link", link});
+    ASSERT_TRUE(p.waitForFinished(10'000));
+    EXPECT_NE(p.exitCode(), 0);
+    EXPECT_TRUE(QFileInfo(link).isFile());
+    QFile::remove(link);
+}
+
+} // namespace
