@@ -1,0 +1,464 @@
+#include "comm/serial/VozuZorProtocol.h"
+
+#include "comm/TraceLog.h"
+#include "comm/serial/BTPort.h"
+#include "comm/serial/SerialPortService.h"
+
+namespace ardulen {
+
+namespace {
+
+std::span<const std::uint8_t> bytesOf(const QByteArray& a) {
+    return {reinterpret_cast<const std::uint8_t*>(a.constData()),
+            static_cast<std::size_t>(a.size())};
+}
+
+std::uint8_t at(const QByteArray& a, qsizetype i) {
+    return static_cast<std::uint8_t>(a[i]);
+}
+
+bool isKnownLetter(char c) {
+    return CComArea(c, 0).has_value();
+}
+
+} // namespace
+
+TVozuZorProtocol::TVozuZorProtocol(ProtocolHost& host, std::unique_ptr<SerialLine> line,
+                                   std::unique_ptr<PolledPort> bt)
+    : TBusProtocol(QStringLiteral("CCom"), host), ComPort(std::move(line)), BtPort(std::move(bt)) {
+    if (!ComPort && host.makeSerialLine)
+        ComPort = host.makeSerialLine();
+    if (!ComPort)
+        ComPort = std::make_unique<SerialPortService>();
+    if (!BtPort && host.makePolledPort)
+        BtPort = host.makePolledPort();
+    if (!BtPort)
+        BtPort = std::make_unique<TBTPort>();
+    Settings.Echo = true;
+    ComPort->onReceive = [this](int count) { onReceive(count); };
+    ComPort->onLost = [this] {
+        if (Current)
+            FailExchange();
+    };
+    PollTimer->setCallback([this] { BtPoll(); });
+}
+
+TVozuZorProtocol::~TVozuZorProtocol() {
+    TVozuZorProtocol::Close();
+    ComPort->onReceive = nullptr;
+    ComPort->onLost = nullptr;
+}
+
+bool TVozuZorProtocol::OpenWithSettings(bool doOpen, const CComSettings& record) {
+    if (!doOpen)
+        return IsOpen();
+    Settings = record;
+    Baud = record.BaudRate;
+    PortNumber = record.PortNumber;
+    ParityLetter = record.Parity.toLatin1();
+    Echo = record.Echo;
+    UsbFlag = record.USB;
+    Bluetooth = record.Bluetooth;
+    if (Bluetooth) {
+        ComPort->close();
+        if (BtPort->Open(serialPortNameOf(record)) == 0)
+            PollTimer->start();
+    } else {
+        BtPort->Close();
+        PollTimer->stop();
+        SerialOpen(*ComPort, record, services().ui);
+    }
+    return IsOpen();
+}
+
+bool TVozuZorProtocol::Open() {
+    OpenWithSettings(true, Settings);
+    return IsOpen();
+}
+
+bool TVozuZorProtocol::Close() {
+    TBusProtocol::Close();
+    ActionTimer->stop();
+    ComPort->close();
+    BtPort->Close();
+    PollTimer->stop();
+    return !IsOpen();
+}
+
+bool TVozuZorProtocol::IsOpen() const {
+    return Bluetooth ? BtPort->Connected() : ComPort->isOpen();
+}
+
+QString TVozuZorProtocol::PortName() const {
+    if (Bluetooth)
+        return BtPort->PortName();
+    const QString name = ComPort->portName();
+    return name.isEmpty() ? serialPortNameOf(Settings) : name;
+}
+
+void TVozuZorProtocol::Run() {
+    ProcessQueue();
+}
+
+QString TVozuZorProtocol::StatusText() const {
+    if (!IsOpen())
+        return QStringLiteral("VozuZor offline");
+    const QString port = Settings.Device.isEmpty() ? QString::number(Settings.PortNumber)
+                                                   : QLatin1Char(' ') + Settings.Device;
+    return QStringLiteral("VozuZor (Com") + port + QLatin1Char(' ') +
+           QString::number(Settings.BaudRate) + QStringLiteral("Baud)");
+}
+
+QString TVozuZorProtocol::ScheduleText() const {
+    if (!ActionTimer->isActive())
+        return QStringLiteral("Timer nicht eingeplant !! (Action=") + QString::number(Action) +
+               QLatin1Char(')');
+    return QStringLiteral("eingeplant: Action=") + QString::number(Action) +
+           QStringLiteral(" Char=") + QChar(QLatin1Char(static_cast<char>(ActionChar)));
+}
+
+void TVozuZorProtocol::ShowSetup() {
+    if (!SetupDialog)
+        return;
+    if (const auto chosen = SetupDialog(*this, Settings))
+        Settings = *chosen;
+}
+
+void TVozuZorProtocol::Setup() {
+    ShowSetup();
+}
+
+void TVozuZorProtocol::BeginExchange() {
+    TBusProtocol::BeginExchange();
+    if (!Current)
+        return;
+    LastIndex = Current->Position;
+    ++Current->Position;
+    RepeatCount = 0;
+    RxTrace.clear();
+    BuildAndSend();
+}
+
+void TVozuZorProtocol::FinishExchange() {
+    TBusProtocol::FinishExchange();
+    Schedule(5, 's');
+}
+
+void TVozuZorProtocol::FailExchange() {
+    TBusProtocol::FailExchange();
+    Schedule(5, 's');
+}
+
+void TVozuZorProtocol::Cancel(TXChgBytes* x) {
+    if (x && x == Current)
+        Description.clear();
+    TBusProtocol::Cancel(x);
+}
+
+void TVozuZorProtocol::Schedule(int action, std::uint8_t ch) {
+    if (logging() && action != Action)
+        LogText(QStringLiteral("TimeOutStart: act=") + QString::number(action));
+    ActionTimer->stop();
+    if (action == 5) {
+        TBusProtocol::Schedule(5, ch);
+        return;
+    }
+    Action = action;
+    ActionChar = ch;
+    ActionTimer->setInterval(action == 1 ? 1000u : action == 2 ? 330u : 5000u);
+    ActionTimer->start();
+}
+
+void TVozuZorProtocol::ActionTimerTick() {
+    switch (Action) {
+    case 1:
+        if (Current && RepeatCount < MaxRepeats) {
+            ++RepeatCount;
+            Send(QStringLiteral("iSendRepeat=") + QString::number(RepeatCount));
+            return;
+        }
+        ActionTimer->stop();
+        if (Current && !Current->FailReported) {
+            Current->FailReported = true;
+            FailExchange();
+        }
+        return;
+    case 2:
+        if (Current)
+            Send(QStringLiteral("taoNachNAK"));
+        else
+            Schedule(5, 's');
+        return;
+    default:
+        TBusProtocol::ActionTimerTick();
+        return;
+    }
+}
+
+TXChgBytes_CCom* TVozuZorProtocol::rawCurrent() const {
+    return Current && Current->IsRaw ? dynamic_cast<TXChgBytes_CCom*>(Current) : nullptr;
+}
+
+void TVozuZorProtocol::logBytes(const QString& prefix, const QByteArray& bytes) const {
+    Log(prefix, bytesOf(bytes));
+}
+
+void TVozuZorProtocol::BuildAndSend() {
+    TXChgBytes* x = Current;
+    if (!x)
+        return;
+    if (x->IsRaw) {
+        TXChgBytes_CCom* raw = rawCurrent();
+        if (!raw || raw->RawTelegram.isEmpty()) {
+            FailExchange();
+            return;
+        }
+        Telegram = raw->RawTelegram;
+        Mode = raw->RawMode >= 0 ? 1 : -1;
+        Send(QStringLiteral("start_XChg"));
+        return;
+    }
+    Telegram.clear();
+    Description.clear();
+    Mode = 0;
+    if (x->Position >= 0 && x->Position < x->Count()) {
+        const int last = std::min(x->Last, x->Count() - 1);
+        char letter = 0;
+        int high = 0;
+        std::uint16_t expected = 0;
+        int packed = 0;
+        for (int i = LastIndex + 1; i <= last; ++i) {
+            if (packed >= MaxItemsPerTelegram || Telegram.size() >= MaxTelegramLength)
+                break;
+            const TXChgByte* item = x->at(i);
+            if (!Telegram.isEmpty()) {
+                if (item->Cmd != letter || item->Addr != expected || (item->Addr >> 8) != high)
+                    break;
+                Description += QLatin1Char('+');
+                if (x->IsRead) {
+                    ++Mode;
+                } else {
+                    Telegram.append(static_cast<char>(item->Value));
+                    Telegram[0] = static_cast<char>(Telegram.size());
+                    Description += QStringLiteral(":=") + QString::number(item->Value);
+                }
+                Telegram[1] = static_cast<char>(at(Telegram, 1) + 1);
+            } else if (isKnownLetter(item->Cmd)) {
+                const auto area = static_cast<char>(*CComArea(item->Cmd, item->Addr));
+                const auto low = static_cast<char>(item->Addr & 0xFF);
+                if (x->IsRead) {
+                    Telegram = QByteArray("\x04\x21", 2) + area + low;
+                    Mode = 1;
+                    Description = QStringLiteral("K3_rd of") + QString::number(item->Addr);
+                } else {
+                    Telegram =
+                        QByteArray("\x05\x31", 2) + area + low + static_cast<char>(item->Value);
+                    Mode = -1;
+                    Description = QStringLiteral("K4_wr: ") + QString::number(item->Addr) +
+                                  QStringLiteral(":=") + QString::number(item->Value);
+                }
+                letter = item->Cmd;
+                high = item->Addr >> 8;
+                // Items skipped before the telegram get no value; answers start here.
+                x->Position = i;
+            } else {
+                continue;
+            }
+            ++packed;
+            LastIndex = i;
+            expected = static_cast<std::uint16_t>(item->Addr + 1);
+        }
+    }
+    if (Telegram.isEmpty()) {
+        FailExchange();
+        return;
+    }
+    Checksum(Telegram);
+    Send(QStringLiteral("start_XChg"));
+}
+
+void TVozuZorProtocol::Send(const QString& reason, bool keepBtErrors) {
+    QByteArray out;
+    if (Bluetooth) {
+        if (!keepBtErrors)
+            BtErrors = 0;
+        out = QByteArray("\xFF\x10", 2) + Telegram;
+        BtPort->Write(out);
+    } else {
+        out = Telegram;
+        if (ComPort->isOpen())
+            ComPort->write(out);
+    }
+    RxBuf.clear();
+    if (!TraceLog)
+        rt().send(TraceWindow.data(),
+                  Message{MsgId::ByteSent, static_cast<std::intptr_t>(Telegram.size()), 0});
+    else
+        logBytes(reason + QStringLiteral(": Tx="), out);
+    EchoPending = Echo;
+    Schedule(1, '0');
+}
+
+void TVozuZorProtocol::onReceive(int count) {
+    const QByteArray in = ComPort->read(std::max(count, ComPort->bytesAvailable()));
+    if (Bluetooth)
+        return;
+    for (char c : in) {
+        const auto b = static_cast<std::uint8_t>(c);
+        RxBuf.append(c);
+        RxTrace +=
+            (b >= 32 && b <= 127) ? QString(QChar(QLatin1Char(c))) : QStringLiteral("<%1>").arg(b);
+        if (Echo && EchoPending && !Telegram.isEmpty()) {
+            if (const qsizetype pos = RxBuf.indexOf(Telegram); pos >= 0) {
+                logBytes(QStringLiteral("Rx=HW_"), RxBuf);
+                RxBuf.remove(0, pos + Telegram.size()); // noise before the echo goes too
+                EchoPending = false;
+            } else if (Telegram.startsWith(RxBuf)) {
+                continue; // our echo is still coming in; the reply time-out runs from the send
+            }
+        }
+        Evaluate();
+    }
+}
+
+void TVozuZorProtocol::Evaluate() {
+    if (RxBuf.isEmpty())
+        return;
+    if (!Current) {
+        if (logging())
+            LogText(QStringLiteral("Rx=0_") + HexBytes(bytesOf(RxBuf)) +
+                    QStringLiteral("- actService=nil !?") + QString::number(rt().now()));
+        RxBuf.clear();
+        Schedule(5, 's');
+        return;
+    }
+    TXChgBytes* x = Current;
+    TXChgBytes_CCom* raw = rawCurrent();
+    const auto first = at(RxBuf, 0);
+
+    if (RxBuf.size() == 1 && first == Acknowledge && Mode < 0) {
+        if (raw) {
+            raw->RawAnswer = RxBuf;
+        } else {
+            for (qsizetype k = 4; k < Telegram.size() - 1 && x->Position <= LastIndex; ++k)
+                x->StoreValue(at(Telegram, k));
+        }
+        RepeatCount = 0;
+        if (!EchoPending)
+            logBytes(QStringLiteral("Rx=2_"), RxBuf);
+        if (!raw && Current == x && x->Position <= x->Last)
+            BuildAndSend();
+        else
+            FinishExchange();
+        return;
+    }
+    if (RxBuf.size() == 1 && first == Refused) {
+        if (raw) {
+            raw->RawAnswer = RxBuf;
+            const std::uint8_t command = Telegram.size() > 1 ? at(Telegram, 1) : 0;
+            const int nibble = command >> 4;
+            if (nibble == 5 || nibble == 6 || command < 0x10)
+                FailExchange();
+            else
+                FinishExchange();
+        } else if (RepeatCount >= MaxRepeats) {
+            // Refused to the end: tell the window instead of leaving it waiting.
+            ActionTimer->stop();
+            FailExchange();
+        }
+        return; // otherwise the reply time-out repeats the telegram
+    }
+
+    Schedule(1, static_cast<std::uint8_t>('0' + RxBuf.size()));
+    if (first == 0) {
+        ++RepeatCount;
+        if (RepeatCount < MaxRepeats)
+            Schedule(2, 'W');
+        else
+            FailExchange();
+        return;
+    }
+    const int n = first;
+    if (RxBuf.size() < n + 1)
+        return; // more to come
+    const QByteArray answer = RxBuf.left(n + 1);
+    if (raw) {
+        raw->RawAnswer = answer;
+        if (Echo && EchoPending) {
+            // An answer without the echo of our telegram: the device speaks the other protocol.
+            logBytes(QStringLiteral("Rx=3_"), RxBuf);
+            FailOtherProtocol();
+            Schedule(5, 's');
+        } else {
+            logBytes(QStringLiteral("Rx=2_"), RxBuf);
+            FinishExchange();
+        }
+        return;
+    }
+    // Without our echo, or not the answer this telegram asked for: the time-out repeats.
+    if ((Echo && EchoPending) || Mode < 1 || n - 1 < Mode) {
+        RxBuf.clear();
+        return;
+    }
+    for (int k = 1; k <= n - 1 && x->Position <= LastIndex; ++k)
+        x->StoreValue(at(answer, k));
+    RepeatCount = 0;
+    if (Current == x && x->Position <= x->Last) {
+        logBytes(QStringLiteral("Rx=1_"), RxBuf);
+        BuildAndSend();
+    } else {
+        logBytes(QStringLiteral("Rx=2_"), RxBuf);
+        FinishExchange();
+    }
+}
+
+void TVozuZorProtocol::BtPoll() {
+    if (!Bluetooth)
+        return;
+    QByteArray in;
+    if (BtPort->Read(in) == 0 && !in.isEmpty()) {
+        RxBuf += in;
+        const qsizetype start = RxBuf.indexOf('\xFF'); // the adapter's header starts with 0xFF
+        if (start < 0)
+            RxBuf.clear();
+        else
+            RxBuf.remove(0, start);
+    }
+    if (RxBuf.size() < 4)
+        return;
+    const int n = at(RxBuf, 2);
+    if (RxBuf.size() > 4 && RxBuf.size() > n + 2) {
+        RxBuf.remove(0, 4);
+        Evaluate();
+        RxBuf.clear();
+    } else if (RxBuf.size() == 4 && n + 3 == 4) {
+        logBytes(QStringLiteral("BT-Message "), RxBuf);
+        ++BtErrors;
+        if (BtErrors > 4) {
+            RxBuf.clear();
+            FailExchange();
+        } else if (Current) {
+            Send(QString(), true);
+        } else {
+            RxBuf.clear();
+        }
+    }
+}
+
+std::int32_t OpenVozuZorProt(ProtocolHost& host, std::int32_t) {
+    if (TBusProtocol* p = host.CurrentProtocol();
+        p && (p->Name != QLatin1String("CCom") || !dynamic_cast<TVozuZorProtocol*>(p)))
+        host.setProtocol(nullptr);
+    auto* v = dynamic_cast<TVozuZorProtocol*>(host.CurrentProtocol());
+    if (!v) {
+        auto made = std::make_unique<TVozuZorProtocol>(host);
+        v = made.get();
+        host.setProtocol(std::move(made));
+    }
+    v->Settings.PortNumber = 1;
+    v->Settings.Device.clear();
+    v->Open();
+    return v->IsOpen() ? -1 : 0;
+}
+
+} // namespace ardulen
