@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,8 @@ class ProtocolFactory {
 public:
     virtual ~ProtocolFactory() = default;
 
+    // Whether create() can make this kind at all.
+    virtual bool available(ProtocolKind) const { return true; }
     // None when this kind of protocol is not available.
     virtual std::unique_ptr<TBusProtocol> create(ProtocolKind kind, ProtocolHost& host) = 0;
 
@@ -43,6 +46,11 @@ public:
     virtual QStringList listSerialPorts() const = 0;
     // The Bluetooth port of a serial protocol that uses one, else none.
     virtual PolledPort* bluetoothPort(TBusProtocol& p) = 0;
+
+    // The terminal's typing: one raw byte onto a VIra2 line, no reply expected.
+    virtual void sendRawByte(TBusProtocol&, std::uint8_t) {}
+    // The VIra2 handshake state, -1 for other protocols.
+    virtual int handshakeState(const TBusProtocol&) const { return -1; }
 };
 
 } // namespace ardulen

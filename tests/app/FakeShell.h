@@ -93,6 +93,8 @@ public:
     }
     QStringList listSerialPorts() const override { return ports; }
     PolledPort* bluetoothPort(TBusProtocol&) override { return btPort ? &bt : nullptr; }
+    void sendRawByte(TBusProtocol&, std::uint8_t b) override { rawBytes.push_back(b); }
+    std::vector<std::uint8_t> rawBytes;
 
     std::vector<ProtocolKind> created;
     FakeProtocol* last = nullptr;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/ProtocolFactory.h"
+
+#include <functional>
+
+namespace ardulen {
+
+// The program's protocols on the system's ports.
+class QtProtocolFactory : public ProtocolFactory {
+public:
+    bool available(ProtocolKind kind) const override;
+    std::unique_ptr<TBusProtocol> create(ProtocolKind kind, ProtocolHost& host) override;
+    void setSerial(TBusProtocol& p, const SerialConfig& c) override;
+    std::optional<SerialConfig> serial(const TBusProtocol& p) const override;
+    void setEBus(TBusProtocol& p, const EBusConfig& c) override;
+    std::optional<EBusConfig> eBus(const TBusProtocol& p) const override;
+    bool openWithSettings(TBusProtocol& p) override;
+    void setup(TBusProtocol& p) override;
+    QStringList listSerialPorts() const override;
+    PolledPort* bluetoothPort(TBusProtocol& p) override;
+    void sendRawByte(TBusProtocol& p, std::uint8_t b) override;
+    int handshakeState(const TBusProtocol& p) const override;
+
+    // The windows' setup dialogs for the serial protocols; set by the window layer.
+    std::function<void(TBusProtocol&)> serialSetupDialog;
+};
+
+} // namespace ardulen

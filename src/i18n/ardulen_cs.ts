@@ -1,0 +1,499 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="cs" sourcelanguage="de">
+  <context>
+    <name>AppController</name>
+    <message>
+      <source>Protokoll nicht verfügbar: </source>
+      <translation>Protokol není k dispozici: </translation>
+    </message>
+  </context>
+  <context>
+    <name>MessageTable</name>
+    <message>
+      <source>Ini-file not found. Quit program now.</source>
+      <translation>Soubor ini nebyl nalezen. Program bude ukončen.</translation>
+    </message>
+    <message>
+      <source>No device found!
+Please check connection!</source>
+      <translation>Nebylo nalezeno žádné zařízení!
+Zkontrolujte připojení!</translation>
+    </message>
+    <message>
+      <source>ZV-Address not found</source>
+      <translation>Adresa ZV nenalezena</translation>
+    </message>
+    <message>
+      <source>New device found!</source>
+      <translation>Nalezeno nové zařízení!</translation>
+    </message>
+    <message>
+      <source>Geräte...</source>
+      <translation>Zařízení...</translation>
+    </message>
+    <message>
+      <source>Mit eBUS-Adapter verbinden?</source>
+      <translation>Připojit k adaptéru eBUS?</translation>
+    </message>
+    <message>
+      <source>Bitte konfigurieren Sie die Schnittstelle...</source>
+      <translation>Nakonfigurujte prosím rozhraní...</translation>
+    </message>
+    <message>
+      <source>Scan wir ausgeführt...</source>
+      <translation>Probíhá vyhledávání...</translation>
+    </message>
+    <message>
+      <source>DataLogger schließen?</source>
+      <translation>Zavřít DataLogger?</translation>
+    </message>
+    <message>
+      <source>Statistik-Datei öffnen</source>
+      <translation>Otevřít soubor statistiky</translation>
+    </message>
+    <message>
+      <source>Protokoll-Datei öffnen</source>
+      <translation>Otevřít soubor protokolu</translation>
+    </message>
+    <message>
+      <source>Parameter-Datei öffnen</source>
+      <translation>Otevřít soubor parametrů</translation>
+    </message>
+    <message>
+      <source>Grafik-Datei öffnen</source>
+      <translation>Otevřít grafický soubor</translation>
+    </message>
+    <message>
+      <source>Datei speichern</source>
+      <translation>Uložit soubor</translation>
+    </message>
+    <message>
+      <source>Grafik-Dateien (*.BMP *.WMF)</source>
+      <translation>Grafické soubory (*.BMP *.WMF)</translation>
+    </message>
+    <message>
+      <source> existiert bereits!</source>
+      <translation> již existuje!</translation>
+    </message>
+    <message>
+      <source>Überschreiben?</source>
+      <translation>Přepsat?</translation>
+    </message>
+    <message>
+      <source>Fehler beim Erstellen der Datei</source>
+      <translation>Chyba při vytváření souboru</translation>
+    </message>
+    <message>
+      <source>existiert nicht!</source>
+      <translation>neexistuje!</translation>
+    </message>
+    <message>
+      <source>Fehler beim Öffnen der Datei</source>
+      <translation>Chyba při otevírání souboru</translation>
+    </message>
+    <message>
+      <source>Datei </source>
+      <translation>Soubor </translation>
+    </message>
+    <message>
+      <source>Deutsch</source>
+      <translation>Čeština</translation>
+    </message>
+    <message>
+      <source>Parameter-Dateien</source>
+      <translation>Soubory parametrů</translation>
+    </message>
+    <message>
+      <source>Fest eingestellte Parameter</source>
+      <translation>Pevně nastavené parametry</translation>
+    </message>
+    <message>
+      <source>Infonummer-Dateien</source>
+      <translation>Soubory informačních čísel</translation>
+    </message>
+    <message>
+      <source>Einstellbare Parameter</source>
+      <translation>Nastavitelné parametry</translation>
+    </message>
+    <message>
+      <source>Kundenparameter</source>
+      <translation>Zákaznické parametry</translation>
+    </message>
+    <message>
+      <source>Parameterlisten</source>
+      <translation>Seznamy parametrů</translation>
+    </message>
+    <message>
+      <source>Historie-Dateien</source>
+      <translation>Soubory historie</translation>
+    </message>
+    <message>
+      <source>Statistik-Dateien</source>
+      <translation>Soubory statistiky</translation>
+    </message>
+    <message>
+      <source>Protokoll-Dateien</source>
+      <translation>Soubory protokolu</translation>
+    </message>
+    <message>
+      <source>Text-Dateien</source>
+      <translation>Textové soubory</translation>
+    </message>
+    <message>
+      <source>Bitmap-Dateien</source>
+      <translation>Soubory bitmap</translation>
+    </message>
+    <message>
+      <source>Vektorgrafik-Dateien</source>
+      <translation>Soubory vektorové grafiky</translation>
+    </message>
+  </context>
+  <context>
+    <name>TextFileChannel</name>
+    <message>
+      <source>Fehler beim Erstellen der Datei</source>
+      <translation>Chyba při vytváření souboru</translation>
+    </message>
+    <message>
+      <source>Datei </source>
+      <translation>Soubor </translation>
+    </message>
+    <message>
+      <source>existiert nicht!</source>
+      <translation>neexistuje!</translation>
+    </message>
+    <message>
+      <source>Datei öffnen...</source>
+      <translation>Otevřít soubor...</translation>
+    </message>
+    <message>
+      <source>Fehler beim Öffnen der Datei</source>
+      <translation>Chyba při otevírání souboru</translation>
+    </message>
+    <message>
+      <source> existiert bereits!</source>
+      <translation> již existuje!</translation>
+    </message>
+    <message>
+      <source>Überschreiben?</source>
+      <translation>Přepsat?</translation>
+    </message>
+    <message>
+      <source>Datei speichern...</source>
+      <translation>Uložit soubor...</translation>
+    </message>
+    <message>
+      <source>Fehler beim Schreiben der Datei </source>
+      <translation>Chyba při zápisu souboru </translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TAboutBox</name>
+    <message>
+      <source>Über</source>
+      <translation>O programu</translation>
+    </message>
+    <message>
+      <source>Service- und Diagnoseprogramm für Feuerungsautomaten und Regler</source>
+      <translation>Servisní a diagnostický program pro řídicí automaty hořáků a regulátory</translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TMainForm</name>
+    <message>
+      <source>&amp;Datei</source>
+      <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+      <source>Öffnen</source>
+      <translation>Otevřít</translation>
+    </message>
+    <message>
+      <source>&amp;Statistik</source>
+      <translation>&amp;Statistika</translation>
+    </message>
+    <message>
+      <source>&amp;Protokoll</source>
+      <translation>&amp;Protokol</translation>
+    </message>
+    <message>
+      <source>&amp;Einstellbare Parameter</source>
+      <translation>&amp;Nastavitelné parametry</translation>
+    </message>
+    <message>
+      <source>&amp;Fest eingestellte Parameter</source>
+      <translation>&amp;Pevně nastavené parametry</translation>
+    </message>
+    <message>
+      <source>F&amp;achmannparameter</source>
+      <translation>Parametry &amp;odborníka</translation>
+    </message>
+    <message>
+      <source>S&amp;icherheitsparameter</source>
+      <translation>Bezpečnostní parametr&amp;y</translation>
+    </message>
+    <message>
+      <source>&amp;Beenden</source>
+      <translation>&amp;Konec</translation>
+    </message>
+    <message>
+      <source>&amp;Fenster</source>
+      <translation>&amp;Okno</translation>
+    </message>
+    <message>
+      <source>Ü&amp;berlappend</source>
+      <translation>&amp;Kaskádově</translation>
+    </message>
+    <message>
+      <source>&amp;Symbole anordnen</source>
+      <translation>&amp;Uspořádat ikony</translation>
+    </message>
+    <message>
+      <source>E&amp;xtras</source>
+      <translation>&amp;Nástroje</translation>
+    </message>
+    <message>
+      <source>&amp;Terminal</source>
+      <translation>&amp;Terminál</translation>
+    </message>
+    <message>
+      <source>&amp;Optionen</source>
+      <translation>&amp;Možnosti</translation>
+    </message>
+    <message>
+      <source>Sch&amp;nittstelle</source>
+      <translation>&amp;Rozhraní</translation>
+    </message>
+    <message>
+      <source>&amp;eBUS</source>
+      <translation>&amp;eBUS</translation>
+    </message>
+    <message>
+      <source>&amp;VIRA2</source>
+      <translation>&amp;VIRA2</translation>
+    </message>
+    <message>
+      <source>&amp;VozuZor</source>
+      <translation>V&amp;ozuZor</translation>
+    </message>
+    <message>
+      <source>&amp;Sprache</source>
+      <translation>&amp;Jazyk</translation>
+    </message>
+    <message>
+      <source>&amp;Deutsch</source>
+      <translation>&amp;Němčina</translation>
+    </message>
+    <message>
+      <source>&amp;Englisch</source>
+      <translation>&amp;Angličtina</translation>
+    </message>
+    <message>
+      <source>&amp;USA</source>
+      <translation>&amp;USA</translation>
+    </message>
+    <message>
+      <source>&amp;Französisch</source>
+      <translation>&amp;Francouzština</translation>
+    </message>
+    <message>
+      <source>&amp;Spanisch</source>
+      <translation>Š&amp;panělština</translation>
+    </message>
+    <message>
+      <source>&amp;Italienisch</source>
+      <translation>&amp;Italština</translation>
+    </message>
+    <message>
+      <source>&amp;Tschechisch</source>
+      <translation>Če&amp;ština</translation>
+    </message>
+    <message>
+      <source>Japanese</source>
+      <translation>Japonština</translation>
+    </message>
+    <message>
+      <source>&amp;Info</source>
+      <translation>&amp;Info</translation>
+    </message>
+    <message>
+      <source>Ü&amp;ber</source>
+      <translation>&amp;O programu</translation>
+    </message>
+    <message>
+      <source>Next</source>
+      <translation>Další</translation>
+    </message>
+    <message>
+      <source>Previous</source>
+      <translation>Předchozí</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>Zavřít</translation>
+    </message>
+    <message>
+      <source>Clipboard</source>
+      <translation>Schránka</translation>
+    </message>
+    <message>
+      <source>SaveBitmap</source>
+      <translation>Uložit obrázek</translation>
+    </message>
+    <message>
+      <source>&amp;Entwicklung</source>
+      <translation>&amp;Vývoj</translation>
+    </message>
+    <message>
+      <source>eBus-Trigger</source>
+      <translation>Spouštěč eBus</translation>
+    </message>
+    <message>
+      <source>Werkzeuge</source>
+      <translation>Nástroje</translation>
+    </message>
+    <message>
+      <source>Loading file...</source>
+      <translation>Načítání souboru...</translation>
+    </message>
+    <message>
+      <source>Verbinden mit </source>
+      <translation>Připojování k </translation>
+    </message>
+    <message>
+      <source>Connection failed!</source>
+      <translation>Připojení se nezdařilo!</translation>
+    </message>
+    <message>
+      <source>Mail senden an: </source>
+      <translation>Odeslat e-mail na: </translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TSComTerminal</name>
+    <message>
+      <source>SCom-Monitor - stopped</source>
+      <translation>Monitor SCom - zastaven</translation>
+    </message>
+    <message>
+      <source>Terminal</source>
+      <translation>Terminál</translation>
+    </message>
+    <message>
+      <source>SCom-Monitor activated</source>
+      <translation>Monitor SCom aktivován</translation>
+    </message>
+    <message>
+      <source>Speichern</source>
+      <translation>&amp;Uložit</translation>
+    </message>
+    <message>
+      <source>Terminal file (*.TXT)</source>
+      <translation>Soubor terminálu (*.TXT)</translation>
+    </message>
+    <message>
+      <source>Logdatei kann nicht angelegt werden: </source>
+      <translation>Nelze vytvořit soubor záznamu: </translation>
+    </message>
+    <message>
+      <source>maximale Anzahl Zeilen</source>
+      <translation>maximální počet řádků</translation>
+    </message>
+    <message>
+      <source>Anzahl Zeilen = [4..1024]</source>
+      <translation>Počet řádků = [4..1024]</translation>
+    </message>
+    <message>
+      <source>Suchen der unbkannten SCom-Adresse</source>
+      <translation>Hledání neznámé adresy SCom</translation>
+    </message>
+    <message>
+      <source>SCom-Adresse [1..127]</source>
+      <translation>Adresa SCom [1..127]</translation>
+    </message>
+    <message>
+      <source>Absetzen eines SCom-Telegramms</source>
+      <translation>Odeslání telegramu SCom</translation>
+    </message>
+    <message>
+      <source>SCom-Kommando [D R X .. ] =</source>
+      <translation>Příkaz SCom [D R X .. ] =</translation>
+    </message>
+    <message>
+      <source>Unbekanntes Kommando: </source>
+      <translation>Neznámý příkaz: </translation>
+    </message>
+    <message>
+      <source>SCom-Adresse: </source>
+      <translation>Adresa SCom: </translation>
+    </message>
+    <message>
+      <source> von Adr=</source>
+      <translation> od adr.=</translation>
+    </message>
+    <message>
+      <source>&amp;Hexadezimal</source>
+      <translation>&amp;Šestnáctkově</translation>
+    </message>
+    <message>
+      <source>&amp;Mixed</source>
+      <translation>&amp;Smíšeně</translation>
+    </message>
+    <message>
+      <source>&amp;Dezimal</source>
+      <translation>&amp;Desítkově</translation>
+    </message>
+    <message>
+      <source>&amp;Zeit [ms]</source>
+      <translation>Č&amp;as [ms]</translation>
+    </message>
+    <message>
+      <source>&amp;SCom-State</source>
+      <translation>Stav &amp;SCom</translation>
+    </message>
+    <message>
+      <source>Daten-&amp;Richtung</source>
+      <translation>Směr &amp;dat</translation>
+    </message>
+    <message>
+      <source>SCom-Adresse</source>
+      <translation>Adresa SCom</translation>
+    </message>
+    <message>
+      <source>S&amp;tart</source>
+      <translation>S&amp;pustit</translation>
+    </message>
+    <message>
+      <source>S&amp;top</source>
+      <translation>Zas&amp;tavit</translation>
+    </message>
+    <message>
+      <source>&amp;Löschen</source>
+      <translation>&amp;Vymazat</translation>
+    </message>
+    <message>
+      <source>Stop L&amp;ogfile</source>
+      <translation>Zastavit soubor zá&amp;znamu</translation>
+    </message>
+    <message>
+      <source>Start L&amp;ogfile</source>
+      <translation>Spustit soubor zá&amp;znamu</translation>
+    </message>
+    <message>
+      <source>A&amp;nzahl Zeilen</source>
+      <translation>&amp;Počet řádků</translation>
+    </message>
+    <message>
+      <source>XChgByte</source>
+      <translation>XChgByte</translation>
+    </message>
+    <message>
+      <source>Error logging</source>
+      <translation>Záznam chyb</translation>
+    </message>
+    <message>
+      <source>Tarno</source>
+      <translation>Tarno</translation>
+    </message>
+  </context>
+</TS>

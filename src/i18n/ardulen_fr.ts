@@ -1,0 +1,499 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="fr" sourcelanguage="de">
+  <context>
+    <name>AppController</name>
+    <message>
+      <source>Protokoll nicht verfügbar: </source>
+      <translation>Protocole non disponible : </translation>
+    </message>
+  </context>
+  <context>
+    <name>MessageTable</name>
+    <message>
+      <source>Ini-file not found. Quit program now.</source>
+      <translation>Fichier ini introuvable. Le programme va se terminer.</translation>
+    </message>
+    <message>
+      <source>No device found!
+Please check connection!</source>
+      <translation>Aucun appareil trouvé !
+Veuillez vérifier la connexion !</translation>
+    </message>
+    <message>
+      <source>ZV-Address not found</source>
+      <translation>Adresse ZV introuvable</translation>
+    </message>
+    <message>
+      <source>New device found!</source>
+      <translation>Nouvel appareil trouvé !</translation>
+    </message>
+    <message>
+      <source>Geräte...</source>
+      <translation>Appareils...</translation>
+    </message>
+    <message>
+      <source>Mit eBUS-Adapter verbinden?</source>
+      <translation>Se connecter à l'adaptateur eBUS ?</translation>
+    </message>
+    <message>
+      <source>Bitte konfigurieren Sie die Schnittstelle...</source>
+      <translation>Veuillez configurer l'interface...</translation>
+    </message>
+    <message>
+      <source>Scan wir ausgeführt...</source>
+      <translation>Recherche en cours...</translation>
+    </message>
+    <message>
+      <source>DataLogger schließen?</source>
+      <translation>Fermer le DataLogger ?</translation>
+    </message>
+    <message>
+      <source>Statistik-Datei öffnen</source>
+      <translation>Ouvrir un fichier de statistiques</translation>
+    </message>
+    <message>
+      <source>Protokoll-Datei öffnen</source>
+      <translation>Ouvrir un fichier de protocole</translation>
+    </message>
+    <message>
+      <source>Parameter-Datei öffnen</source>
+      <translation>Ouvrir un fichier de paramètres</translation>
+    </message>
+    <message>
+      <source>Grafik-Datei öffnen</source>
+      <translation>Ouvrir un fichier graphique</translation>
+    </message>
+    <message>
+      <source>Datei speichern</source>
+      <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+      <source>Grafik-Dateien (*.BMP *.WMF)</source>
+      <translation>Fichiers graphiques (*.BMP *.WMF)</translation>
+    </message>
+    <message>
+      <source> existiert bereits!</source>
+      <translation> existe déjà !</translation>
+    </message>
+    <message>
+      <source>Überschreiben?</source>
+      <translation>Écraser ?</translation>
+    </message>
+    <message>
+      <source>Fehler beim Erstellen der Datei</source>
+      <translation>Erreur lors de la création du fichier</translation>
+    </message>
+    <message>
+      <source>existiert nicht!</source>
+      <translation>n'existe pas !</translation>
+    </message>
+    <message>
+      <source>Fehler beim Öffnen der Datei</source>
+      <translation>Erreur lors de l'ouverture du fichier</translation>
+    </message>
+    <message>
+      <source>Datei </source>
+      <translation>Fichier </translation>
+    </message>
+    <message>
+      <source>Deutsch</source>
+      <translation>Français</translation>
+    </message>
+    <message>
+      <source>Parameter-Dateien</source>
+      <translation>Fichiers de paramètres</translation>
+    </message>
+    <message>
+      <source>Fest eingestellte Parameter</source>
+      <translation>Paramètres fixes</translation>
+    </message>
+    <message>
+      <source>Infonummer-Dateien</source>
+      <translation>Fichiers de numéro d'info</translation>
+    </message>
+    <message>
+      <source>Einstellbare Parameter</source>
+      <translation>Paramètres réglables</translation>
+    </message>
+    <message>
+      <source>Kundenparameter</source>
+      <translation>Paramètres client</translation>
+    </message>
+    <message>
+      <source>Parameterlisten</source>
+      <translation>Listes de paramètres</translation>
+    </message>
+    <message>
+      <source>Historie-Dateien</source>
+      <translation>Fichiers d'historique</translation>
+    </message>
+    <message>
+      <source>Statistik-Dateien</source>
+      <translation>Fichiers de statistiques</translation>
+    </message>
+    <message>
+      <source>Protokoll-Dateien</source>
+      <translation>Fichiers de protocole</translation>
+    </message>
+    <message>
+      <source>Text-Dateien</source>
+      <translation>Fichiers texte</translation>
+    </message>
+    <message>
+      <source>Bitmap-Dateien</source>
+      <translation>Fichiers bitmap</translation>
+    </message>
+    <message>
+      <source>Vektorgrafik-Dateien</source>
+      <translation>Fichiers de graphiques vectoriels</translation>
+    </message>
+  </context>
+  <context>
+    <name>TextFileChannel</name>
+    <message>
+      <source>Fehler beim Erstellen der Datei</source>
+      <translation>Erreur lors de la création du fichier</translation>
+    </message>
+    <message>
+      <source>Datei </source>
+      <translation>Fichier </translation>
+    </message>
+    <message>
+      <source>existiert nicht!</source>
+      <translation>n'existe pas !</translation>
+    </message>
+    <message>
+      <source>Datei öffnen...</source>
+      <translation>Ouvrir le fichier...</translation>
+    </message>
+    <message>
+      <source>Fehler beim Öffnen der Datei</source>
+      <translation>Erreur lors de l'ouverture du fichier</translation>
+    </message>
+    <message>
+      <source> existiert bereits!</source>
+      <translation> existe déjà !</translation>
+    </message>
+    <message>
+      <source>Überschreiben?</source>
+      <translation>Écraser ?</translation>
+    </message>
+    <message>
+      <source>Datei speichern...</source>
+      <translation>Enregistrer le fichier...</translation>
+    </message>
+    <message>
+      <source>Fehler beim Schreiben der Datei </source>
+      <translation>Erreur lors de l'écriture du fichier </translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TAboutBox</name>
+    <message>
+      <source>Über</source>
+      <translation>À propos</translation>
+    </message>
+    <message>
+      <source>Service- und Diagnoseprogramm für Feuerungsautomaten und Regler</source>
+      <translation>Programme de service et de diagnostic pour boîtiers de commande de brûleur et régulateurs</translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TMainForm</name>
+    <message>
+      <source>&amp;Datei</source>
+      <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+      <source>Öffnen</source>
+      <translation>Ouvrir</translation>
+    </message>
+    <message>
+      <source>&amp;Statistik</source>
+      <translation>&amp;Statistiques</translation>
+    </message>
+    <message>
+      <source>&amp;Protokoll</source>
+      <translation>&amp;Protocole</translation>
+    </message>
+    <message>
+      <source>&amp;Einstellbare Parameter</source>
+      <translation>Paramètres &amp;réglables</translation>
+    </message>
+    <message>
+      <source>&amp;Fest eingestellte Parameter</source>
+      <translation>Paramètres &amp;fixes</translation>
+    </message>
+    <message>
+      <source>F&amp;achmannparameter</source>
+      <translation>Paramètres &amp;spécialiste</translation>
+    </message>
+    <message>
+      <source>S&amp;icherheitsparameter</source>
+      <translation>Paramètres de séc&amp;urité</translation>
+    </message>
+    <message>
+      <source>&amp;Beenden</source>
+      <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+      <source>&amp;Fenster</source>
+      <translation>F&amp;enêtre</translation>
+    </message>
+    <message>
+      <source>Ü&amp;berlappend</source>
+      <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+      <source>&amp;Symbole anordnen</source>
+      <translation>&amp;Réorganiser les icônes</translation>
+    </message>
+    <message>
+      <source>E&amp;xtras</source>
+      <translation>&amp;Outils</translation>
+    </message>
+    <message>
+      <source>&amp;Terminal</source>
+      <translation>&amp;Terminal</translation>
+    </message>
+    <message>
+      <source>&amp;Optionen</source>
+      <translation>&amp;Options</translation>
+    </message>
+    <message>
+      <source>Sch&amp;nittstelle</source>
+      <translation>&amp;Interface</translation>
+    </message>
+    <message>
+      <source>&amp;eBUS</source>
+      <translation>&amp;eBUS</translation>
+    </message>
+    <message>
+      <source>&amp;VIRA2</source>
+      <translation>&amp;VIRA2</translation>
+    </message>
+    <message>
+      <source>&amp;VozuZor</source>
+      <translation>V&amp;ozuZor</translation>
+    </message>
+    <message>
+      <source>&amp;Sprache</source>
+      <translation>&amp;Langue</translation>
+    </message>
+    <message>
+      <source>&amp;Deutsch</source>
+      <translation>&amp;Allemand</translation>
+    </message>
+    <message>
+      <source>&amp;Englisch</source>
+      <translation>&amp;Anglais</translation>
+    </message>
+    <message>
+      <source>&amp;USA</source>
+      <translation>&amp;USA</translation>
+    </message>
+    <message>
+      <source>&amp;Französisch</source>
+      <translation>&amp;Français</translation>
+    </message>
+    <message>
+      <source>&amp;Spanisch</source>
+      <translation>&amp;Espagnol</translation>
+    </message>
+    <message>
+      <source>&amp;Italienisch</source>
+      <translation>&amp;Italien</translation>
+    </message>
+    <message>
+      <source>&amp;Tschechisch</source>
+      <translation>&amp;Tchèque</translation>
+    </message>
+    <message>
+      <source>Japanese</source>
+      <translation>Japonais</translation>
+    </message>
+    <message>
+      <source>&amp;Info</source>
+      <translation>&amp;Info</translation>
+    </message>
+    <message>
+      <source>Ü&amp;ber</source>
+      <translation>À &amp;propos</translation>
+    </message>
+    <message>
+      <source>Next</source>
+      <translation>Suivant</translation>
+    </message>
+    <message>
+      <source>Previous</source>
+      <translation>Précédent</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>Fermer</translation>
+    </message>
+    <message>
+      <source>Clipboard</source>
+      <translation>Presse-papiers</translation>
+    </message>
+    <message>
+      <source>SaveBitmap</source>
+      <translation>Enregistrer l'image</translation>
+    </message>
+    <message>
+      <source>&amp;Entwicklung</source>
+      <translation>&amp;Développement</translation>
+    </message>
+    <message>
+      <source>eBus-Trigger</source>
+      <translation>Déclencheur eBus</translation>
+    </message>
+    <message>
+      <source>Werkzeuge</source>
+      <translation>Outils</translation>
+    </message>
+    <message>
+      <source>Loading file...</source>
+      <translation>Chargement du fichier...</translation>
+    </message>
+    <message>
+      <source>Verbinden mit </source>
+      <translation>Connexion à </translation>
+    </message>
+    <message>
+      <source>Connection failed!</source>
+      <translation>Échec de la connexion !</translation>
+    </message>
+    <message>
+      <source>Mail senden an: </source>
+      <translation>Envoyer un e-mail à : </translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TSComTerminal</name>
+    <message>
+      <source>SCom-Monitor - stopped</source>
+      <translation>Moniteur SCom - arrêté</translation>
+    </message>
+    <message>
+      <source>Terminal</source>
+      <translation>Terminal</translation>
+    </message>
+    <message>
+      <source>SCom-Monitor activated</source>
+      <translation>Moniteur SCom activé</translation>
+    </message>
+    <message>
+      <source>Speichern</source>
+      <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+      <source>Terminal file (*.TXT)</source>
+      <translation>Fichier terminal (*.TXT)</translation>
+    </message>
+    <message>
+      <source>Logdatei kann nicht angelegt werden: </source>
+      <translation>Impossible de créer le fichier journal : </translation>
+    </message>
+    <message>
+      <source>maximale Anzahl Zeilen</source>
+      <translation>nombre maximal de lignes</translation>
+    </message>
+    <message>
+      <source>Anzahl Zeilen = [4..1024]</source>
+      <translation>Nombre de lignes = [4..1024]</translation>
+    </message>
+    <message>
+      <source>Suchen der unbkannten SCom-Adresse</source>
+      <translation>Recherche de l'adresse SCom inconnue</translation>
+    </message>
+    <message>
+      <source>SCom-Adresse [1..127]</source>
+      <translation>Adresse SCom [1..127]</translation>
+    </message>
+    <message>
+      <source>Absetzen eines SCom-Telegramms</source>
+      <translation>Envoi d'un télégramme SCom</translation>
+    </message>
+    <message>
+      <source>SCom-Kommando [D R X .. ] =</source>
+      <translation>Commande SCom [D R X .. ] =</translation>
+    </message>
+    <message>
+      <source>Unbekanntes Kommando: </source>
+      <translation>Commande inconnue : </translation>
+    </message>
+    <message>
+      <source>SCom-Adresse: </source>
+      <translation>Adresse SCom : </translation>
+    </message>
+    <message>
+      <source> von Adr=</source>
+      <translation> de l'adr.=</translation>
+    </message>
+    <message>
+      <source>&amp;Hexadezimal</source>
+      <translation>&amp;Hexadécimal</translation>
+    </message>
+    <message>
+      <source>&amp;Mixed</source>
+      <translation>&amp;Mixte</translation>
+    </message>
+    <message>
+      <source>&amp;Dezimal</source>
+      <translation>&amp;Décimal</translation>
+    </message>
+    <message>
+      <source>&amp;Zeit [ms]</source>
+      <translation>&amp;Temps [ms]</translation>
+    </message>
+    <message>
+      <source>&amp;SCom-State</source>
+      <translation>État &amp;SCom</translation>
+    </message>
+    <message>
+      <source>Daten-&amp;Richtung</source>
+      <translation>&amp;Direction des données</translation>
+    </message>
+    <message>
+      <source>SCom-Adresse</source>
+      <translation>Adresse SCom</translation>
+    </message>
+    <message>
+      <source>S&amp;tart</source>
+      <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+      <source>S&amp;top</source>
+      <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+      <source>&amp;Löschen</source>
+      <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+      <source>Stop L&amp;ogfile</source>
+      <translation>Arrêter le fichier &amp;journal</translation>
+    </message>
+    <message>
+      <source>Start L&amp;ogfile</source>
+      <translation>Démarrer le fichier &amp;journal</translation>
+    </message>
+    <message>
+      <source>A&amp;nzahl Zeilen</source>
+      <translation>&amp;Nombre de lignes</translation>
+    </message>
+    <message>
+      <source>XChgByte</source>
+      <translation>XChgByte</translation>
+    </message>
+    <message>
+      <source>Error logging</source>
+      <translation>Journal des erreurs</translation>
+    </message>
+    <message>
+      <source>Tarno</source>
+      <translation>Tarno</translation>
+    </message>
+  </context>
+</TS>
