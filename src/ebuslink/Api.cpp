@@ -117,18 +117,16 @@ int eBUS_Disconnect(void) {
 }
 
 int eBUS_ConnectVxD(int port) {
-    return connectPort(readLinkSettings(service().settingsPath()).deviceOfPort(port),
-                       EBUS_CONN_DRIVER);
+    return connectPort(service().settings().deviceOfPort(port), EBUS_CONN_DRIVER);
 }
 
 int eBUS_ConnectAdapter(int port) {
-    return connectPort(readLinkSettings(service().settingsPath()).deviceOfPort(port),
-                       EBUS_CONN_ADAPTER);
+    return connectPort(service().settings().deviceOfPort(port), EBUS_CONN_ADAPTER);
 }
 
 int eBUSConnect(void) {
     // In place of a dialog: the settings file says how to connect.
-    const LinkSettings s = readLinkSettings(service().settingsPath());
+    const LinkSettings s = service().settings();
     const std::string device =
         s.connectDialog != 0 && !s.device.empty() ? s.device : s.deviceOfPort(s.connectingPort);
     int type = s.connectType;
@@ -164,6 +162,10 @@ void eBUSSetAutoSYNTime(int ms) {
 
 void eBusSetConfigDirectory(const char* directory) {
     service().setConfigDirectory(directory ? directory : "");
+}
+
+void eBusSetPortDevice(int port, const char* device) {
+    service().setPortDevice(port, device ? device : "");
 }
 
 } // extern "C"

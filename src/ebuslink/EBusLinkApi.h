@@ -45,6 +45,9 @@ EBUS_API void eBusSetAutoSYN(int on);
 EBUS_API void eBUSSetAutoSYNTime(int ms);
 // Where the library's settings file lives (the program's start directory); optional.
 EBUS_API void eBusSetConfigDirectory(const char* directory);
+// The device of port `port` (a path, or host:port), over the settings file; optional.
+// An empty or null device removes the override.
+EBUS_API void eBusSetPortDevice(int port, const char* device);
 
 #ifdef __cplusplus
 }

@@ -47,6 +47,22 @@ std::string LinkService::settingsPath() const {
     return m_configDir + "/" + SettingsFileName;
 }
 
+LinkSettings LinkService::settings() const {
+    LinkSettings s = readLinkSettings(settingsPath());
+    std::lock_guard lock(m_mutex);
+    for (const auto& [port, device] : m_portDevices)
+        s.ports[port] = device;
+    return s;
+}
+
+void LinkService::setPortDevice(int port, std::string device) {
+    std::lock_guard lock(m_mutex);
+    if (device.empty())
+        m_portDevices.erase(port);
+    else
+        m_portDevices[port] = std::move(device);
+}
+
 bool LinkService::connect(const std::string& device, int connectionType) {
     disconnect();
     std::string error;

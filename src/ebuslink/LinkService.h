@@ -2,6 +2,7 @@
 
 #include "EBusLinkApi.h"
 #include "LinkLayer.h"
+#include "LinkSettings.h"
 #include "Transport.h"
 
 #include <atomic>
@@ -47,6 +48,9 @@ public:
     void setDebug(bool on) { m_debug = on; }
     void setConfigDirectory(std::string dir);
     std::string settingsPath() const;
+    // Settings file plus the devices the program named itself.
+    LinkSettings settings() const;
+    void setPortDevice(int port, std::string device);
 
 private:
     struct Pending {
@@ -89,6 +93,7 @@ private:
     bool m_autoSyn = false;
     int m_autoSynMs = 40;
     std::string m_configDir;
+    std::map<int, std::string> m_portDevices;
 };
 
 // The library's one service object.

@@ -1,4 +1,5 @@
 #include "ebuslink/EBusSymbols.h"
+#include "ebuslink/LinkSettings.h"
 #include "sim/ebus/EBusDevice.h"
 
 #include <gtest/gtest.h>
@@ -64,4 +65,21 @@ TEST(EBusAddresses, MastersSlavesAndClasses) {
     EXPECT_EQ(slaveOf(0x03), 0x08);
     EXPECT_EQ(priorityClass(0x10), 0x0);
     EXPECT_EQ(priorityClass(0xFF), 0xF);
+}
+
+TEST(LinkSettings, HandEditedFileIsReadLeniently) {
+    const ebuslink::LinkSettings s = ebuslink::parseLinkSettings(
+        "[eBUS DLL]\r\nCONNECTTYPE = 0x14\r\nConnectingPort=2\r\nconnectingport=7\r\n"
+        "Port2=/dev/ttyUSB3\r\nDevice=ebus-gw:9999\r\nnonsense line\r\n[eBUS DLL-old]\r\n"
+        "Port1=/dev/null\r\n");
+    EXPECT_EQ(s.connectType, 20);
+    EXPECT_EQ(s.connectingPort, 2); // the first of duplicates wins
+    EXPECT_EQ(s.deviceOfPort(2), "/dev/ttyUSB3");
+    EXPECT_EQ(s.deviceOfPort(1), "ebus-gw:9999");
+
+    const ebuslink::LinkSettings empty = ebuslink::parseLinkSettings(std::string(10000, '['));
+    EXPECT_EQ(empty.connectType, 10);
+    EXPECT_EQ(empty.deviceOfPort(3), "/dev/ttyUSB2");
+    EXPECT_EQ(ebuslink::parseLinkSettings("[eBUS DLL]\nConnectType=99999999999999\n").connectType,
+              10);
 }

@@ -58,6 +58,7 @@ struct EBusLibrary::Api {
     decltype(&::eBusSetAutoSYN) setAutoSyn = nullptr;
     decltype(&::eBUSSetAutoSYNTime) setAutoSynTime = nullptr;
     decltype(&::eBusSetConfigDirectory) setConfigDirectory = nullptr;
+    decltype(&::eBusSetPortDevice) setPortDevice = nullptr;
 };
 
 EBusLibrary::EBusLibrary(Services& services, QString path)
@@ -135,12 +136,22 @@ bool EBusLibrary::LoadEBusLibrary() {
     optional(api->setAutoSyn, "eBusSetAutoSYN");
     optional(api->setAutoSynTime, "eBUSSetAutoSYNTime");
     optional(api->setConfigDirectory, "eBusSetConfigDirectory");
+    optional(api->setPortDevice, "eBusSetPortDevice");
     if (api->setConfigDirectory && !m_configDir.isEmpty())
         api->setConfigDirectory(QFile::encodeName(m_configDir).constData());
+    if (api->setPortDevice)
+        for (const auto& [port, device] : m_portDevices)
+            api->setPortDevice(port, QFile::encodeName(device).constData());
     m_library = std::move(lib);
     m_api = std::move(api);
     m_unloadPending = false;
     return true;
+}
+
+void EBusLibrary::setPortDevice(int port, const QString& device) {
+    m_portDevices[port] = device;
+    if (m_api && m_api->setPortDevice)
+        m_api->setPortDevice(port, QFile::encodeName(device).constData());
 }
 
 void EBusLibrary::UnloadEBusLibrary() {

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <map>
 #include <memory>
 
 class QLibrary;
@@ -26,6 +27,8 @@ public:
     const QString& libraryPath() const { return m_path; }
     // Where the library's settings file lives (the start directory).
     void setConfigDirectory(const QString& dir) { m_configDir = dir; }
+    // Connects port `port` to `device` (a path, or host:port) whatever the settings file says.
+    void setPortDevice(int port, const QString& device);
 
     bool LoadEBusLibrary() override;
     void UnloadEBusLibrary() override;
@@ -71,6 +74,7 @@ private:
     Services& m_services;
     QString m_path;
     QString m_configDir;
+    std::map<int, QString> m_portDevices;
     std::unique_ptr<QLibrary> m_library;
     std::unique_ptr<Api> m_api;
     QObject m_receiver; // lives on the GUI thread; queued calls land here
