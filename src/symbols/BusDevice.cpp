@@ -57,8 +57,6 @@ std::unique_ptr<TBusDevice> TBusDevice::Create(const QString& name, const QStrin
     d->m_programDir = ctx.programDir;
     QString err;
     if (!d->load(ctx, &err)) {
-        if (ctx.ui)
-            ctx.ui->showError(err);
         if (error)
             *error = err;
         return nullptr;

@@ -27,7 +27,7 @@ struct BusDeviceContext {
 class TBusDevice {
 public:
     // Loads everything; never fails except for the conversion error of an INI list or of a
-    // typed structure size: then none, and the text in `error`.
+    // typed structure size: then none, and the text in `error` for the caller to report.
     static std::unique_ptr<TBusDevice> Create(const QString& name, const QString& fileName,
                                               const BusDeviceContext& ctx,
                                               QString* error = nullptr);
