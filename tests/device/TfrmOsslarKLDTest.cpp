@@ -1,0 +1,126 @@
+#include "device/TfrmOsslarKLD.h"
+#include "DeviceFixture.h"
+#include "comm/ProtocolHost.h"
+#include "device/OsslarKLDCore.h"
+#include "device/ProcessPage.h"
+#include "identify/DeviceTable.h"
+#include "support/RecordingUserInterface.h"
+#include "symbols/BusDeviceList.h"
+#include "widgets/forms/Chkgroup.h"
+#include "widgets/forms/Editgroup.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ardulen;
+using test::TestFirmware;
+
+namespace {
+
+struct WindowTest : ::testing::Test {
+    SimRuntime rt{100};
+    test::RecordingUserInterface ui;
+    Services services{rt, ui};
+    ProtocolHost host{services};
+    BusDeviceList busDevices;
+    sim::DeviceMemory memory;
+    test::SimMemoryProtocol* proto = nullptr;
+    QTemporaryDir dir;
+    DeviceEntry entry;
+    QPointer<TfrmOsslarKLD> window;
+    int hook = 0;
+
+    void SetUp() override {
+        ASSERT_TRUE(test::writeTestSymbolFile(dir.path(), "0001240"));
+        hook = rt.addIdleHook([this] {
+            if (TBusProtocol* p = host.CurrentProtocol())
+                p->Run();
+        });
+        auto p = std::make_unique<test::SimMemoryProtocol>(host, rt, memory);
+        proto = p.get();
+        host.setProtocol(std::move(p));
+        entry.DisplayName = "KLD400 VELDOR -Fw01";
+        entry.SymbolBase = "0001240";
+    }
+    void TearDown() override {
+        delete window.data();
+        rt.removeIdleHook(hook);
+    }
+    void open() { window = new TfrmOsslarKLD(host, entry, busDevices, dir.path()); }
+    int passes() const {
+        int n = 0;
+        for (const auto& p : proto->passes)
+            n += p.exchange == window->core().XchgProcess();
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(WindowTest, EntryWithoutTheVariantNameOpensOfflineUnderIt) {
+    entry.DisplayName = "KLD400 DQL ";
+    entry.SymbolBase.clear();
+    open();
+    window->show();
+    EXPECT_EQ(window->objectName(), "frmOsslarKLD");
+    EXPECT_EQ(window->windowTitle(), "KLD400 VELDOR");
+    EXPECT_FALSE(window->core().online());
+    EXPECT_TRUE(ui.messages.isEmpty());
+    // Only the built pages are shown.
+    ASSERT_EQ(window->pages().count(), 1);
+    EXPECT_EQ(window->pages().tabText(0), "Prozesswerte");
+    rt.runFor(2000);
+    EXPECT_EQ(passes(), 0);
+}
+
+TEST_F(WindowTest, ShowingPollsHidingStopsAndValuesReachTheControls) {
+    TestFirmware::setBit(memory, "SK1", true);
+    TestFirmware::setBit(memory, "ePP", true);
+    TestFirmware::setByte(memory, "Z_Ion_dmueA", 250);
+    TestFirmware::setByte(memory, "T_CNT_0009", 101);
+    TestFirmware::setByte(memory, "S5Step", 64);
+    TestFirmware::setByte(memory, "F_Code", 53);
+    TestFirmware::setByte(memory, "S5StepVorFC", 194);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    open();
+    EXPECT_EQ(passes(), 0);
+    window->show();
+    rt.runFor(1200);
+    EXPECT_GE(passes(), 2);
+
+    ProcessPage& page = window->processPage();
+    EXPECT_TRUE(page.ChkGrpInlets->isChecked(0));
+    EXPECT_TRUE(page.ChkGrpInlets->isChecked(7));
+    EXPECT_FALSE(page.ChkGrpInlets->isChecked(1));
+    EXPECT_EQ(page.EGrpSetpoints->text(0), "25,0");
+    EXPECT_EQ(page.EGrpCounter->text(0), "0");
+    EXPECT_EQ(page.EGrpCounter->text(1), "10,0");
+    EXPECT_EQ(page.CbBxBetriebsart->currentText(), "P0: Vorspülen");
+    EXPECT_EQ(page.CbBxFCode->currentText(), "53: Taktzyklus zu kurz");
+    EXPECT_EQ(page.CbBxLastS5Step->currentText(), "A2: Sicherheitszeit im Anlauf");
+    EXPECT_FALSE(page.CbBxLastError->isVisibleTo(window));
+
+    window->hide();
+    const int seen = passes();
+    rt.runFor(3000);
+    EXPECT_EQ(passes(), seen);
+    QLocale::setDefault(QLocale::system());
+}
+
+TEST_F(WindowTest, ClosingCancelsTheRunningPassAndFreesTheWindow) {
+    open();
+    window->show();
+    rt.runFor(10);
+    ASSERT_EQ(proto->Current, window->core().XchgProcess());
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(proto->Current, nullptr);
+    EXPECT_EQ(host.XchgQueue, nullptr);
+    rt.runFor(2000);
+    EXPECT_EQ(busDevices.Count(), 1);
+}
