@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <optional>
+#include <unordered_map>
 
 namespace ardulen {
 
@@ -144,11 +145,16 @@ void readMapBytes(const QByteArray& bytes, SymbolTables& tables) {
 void expandMapStructures(SymbolTables& tables) {
     // Only constants naming a type can name a type or a member.
     std::vector<int> typeConsts;
+    std::unordered_map<std::uint16_t, int> firstTypeOfValue;
     for (int i = 0; i < tables.Const.Count(); ++i)
-        if (tables.Const.at(i).Name.contains(QLatin1String("type__")))
+        if (tables.Const.at(i).Name.contains(QLatin1String("type__"))) {
             typeConsts.push_back(i);
+            firstTypeOfValue.emplace(tables.Const.at(i).Value, i);
+        }
     if (typeConsts.empty())
         return;
+    // Structures of one type share its member list.
+    std::unordered_map<int, std::vector<int>> membersOfType;
     std::vector<TSymbs> added;
     const int xramCount = tables.Xram.Count();
     for (int i = 0; i < xramCount; ++i) {
@@ -159,20 +165,21 @@ void expandMapStructures(SymbolTables& tables) {
         const std::uint16_t type = tables.Const.Lookup(QLatin1String("var__") + s.Name);
         if (type == 0)
             continue;
-        QString typeName;
-        for (const int c : typeConsts)
-            if (tables.Const.at(c).Value == type) {
-                typeName = tables.Const.at(c).Name;
-                break;
-            }
-        if (typeName.isEmpty())
+        const auto t = firstTypeOfValue.find(type);
+        if (t == firstTypeOfValue.end())
             continue;
-        const QString prefix = typeName + QLatin1String("__");
-        for (const int c : typeConsts) {
+        const QString& typeName = tables.Const.at(t->second).Name;
+        auto [members, fresh] = membersOfType.try_emplace(t->second);
+        if (fresh) {
+            const QString prefix = typeName + QLatin1String("__");
+            for (const int c : typeConsts)
+                if (tables.Const.at(c).Name.contains(prefix))
+                    members->second.push_back(c);
+        }
+        for (const int c : members->second) {
             const TSymbs& m = tables.Const.at(c);
-            if (m.Name.contains(prefix))
-                added.push_back(TSymbs{s.Name + m.Name.mid(typeName.size()),
-                                       static_cast<std::uint16_t>(s.Value + m.Value)});
+            added.push_back(TSymbs{s.Name + m.Name.mid(typeName.size()),
+                                   static_cast<std::uint16_t>(s.Value + m.Value)});
         }
     }
     for (TSymbs& s : added)
