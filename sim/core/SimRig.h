@@ -26,7 +26,9 @@ enum class WireProtocol { Vira2, VozuZor };
 struct RigOptions {
     WireProtocol protocol = WireProtocol::Vira2;
     std::uint32_t baud = 9600;
-    bool echo = true; // the PC's adapter echoes what the PC sends (serial only)
+    // The PC's adapter echoes what the PC sends. Serial only: a Bluetooth adapter answers with
+    // its frames alone, so the PC must not wait for an echo there.
+    bool echo = true;
     bool bluetooth = false;
     bool opticalHead = false;
     FaultPlan faults;

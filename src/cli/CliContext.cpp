@@ -4,6 +4,7 @@
 #include "comm/XChgBytes.h"
 #include "comm/serial/SComProtocol.h"
 #include "comm/serial/SerialSettings.h"
+#include "comm/serial/VozuZorProtocol.h"
 
 #include <QFileInfo>
 #include <cstdio>
@@ -76,7 +77,8 @@ bool CliContext::open(QString& error) {
     if (comName)
         record.PortNumber = static_cast<std::uint8_t>(m_opt.port.mid(3).toUInt());
     record.BaudRate = m_opt.baud;
-    record.Echo = m_opt.echo;
+    // A Bluetooth adapter answers with whole frames and echoes nothing.
+    record.Echo = m_opt.echo && !m_opt.bluetooth;
     record.Bluetooth = m_opt.bluetooth;
 
     const int printedBefore = m_ui.linesPrinted();
@@ -90,9 +92,14 @@ bool CliContext::open(QString& error) {
         opened = raw->OpenWithSettings(true, record);
         break;
     }
-    case CliProtocol::VozuZor:
-        error = QStringLiteral("protocol vozuzor is not available in this build");
-        return false;
+    case CliProtocol::VozuZor: {
+        auto p = std::make_unique<TVozuZorProtocol>(m_host);
+        TVozuZorProtocol* raw = p.get();
+        m_host.setProtocol(std::move(p));
+        raw->Settings = record;
+        opened = raw->OpenWithSettings(true, record);
+        break;
+    }
     case CliProtocol::EBus:
         error = QStringLiteral("protocol ebus is not available in this build");
         return false;

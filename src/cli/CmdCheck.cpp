@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 #include "comm/ebus/EBusCrc.h"
+#include "comm/serial/VozuZorTelegram.h"
 
 #include <cstdio>
 
@@ -21,11 +22,8 @@ ExitCode run(CliContext*, const QStringList& args, QString& error) {
     if (check({}, args, error) != ExitCode::Ok)
         return ExitCode::BadArgument;
     const auto bytes = *parseHexBytes(args.mid(1));
-    if (args[0] == QLatin1String("vozuzor")) {
-        error = QStringLiteral("check vozuzor is not available in this build");
-        return ExitCode::Failed;
-    }
-    std::printf("%02X\n", unsigned{eBusCrc(bytes)});
+    const bool vozuzor = args[0] == QLatin1String("vozuzor");
+    std::printf("%02X\n", unsigned{vozuzor ? CComCheck(bytes) : eBusCrc(bytes)});
     return ExitCode::Ok;
 }
 

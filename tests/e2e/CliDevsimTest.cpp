@@ -190,6 +190,8 @@ TEST(CliOffline, ChecksumsWithoutADevice) {
     const Result ebus = cli({"check", "ebus", "31", "04", "07", "04", "00"});
     EXPECT_EQ(ebus.exitCode, 0);
     EXPECT_EQ(ebus.out, QStringList{"6F"});
+    EXPECT_EQ(cli({"check", "vozuzor", "04", "21", "80", "10"}).out, QStringList{"83"});
+    EXPECT_EQ(cli({"check", "vozuzor", "616263"}).out, QStringList{"C3"});
     EXPECT_EQ(cli({"crc8", "0G"}).exitCode, 2);
     EXPECT_EQ(cli({"check", "crc32", "00"}).exitCode, 2);
 }

@@ -4,6 +4,7 @@
 #include "comm/ProtocolHost.h"
 #include "comm/XChgBytes.h"
 #include "comm/serial/SComProtocol.h"
+#include "comm/serial/VozuZorProtocol.h"
 #include "core/SimRuntime.h"
 #include "sim/core/SimRig.h"
 #include "support/MessageRecorder.h"
@@ -52,7 +53,10 @@ protected:
             p->OpenWithSettings(true, s);
             return p;
         }
-        return nullptr;
+        auto p = std::make_unique<TVozuZorProtocol>(host, rig.makeSerialLine(),
+                                                    c.bluetooth ? rig.makePolledPort() : nullptr);
+        p->OpenWithSettings(true, s);
+        return p;
     }
 };
 
@@ -176,7 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
     Serial, ProtocolSoak,
     ::testing::Values(SoakCase{"vira2_echo", WireProtocol::Vira2, true, false, 11, 3000},
                       SoakCase{"vira2_plain", WireProtocol::Vira2, false, false, 12, 1500},
-                      SoakCase{"vira2_bt", WireProtocol::Vira2, true, true, 13, 1000}),
+                      SoakCase{"vira2_bt", WireProtocol::Vira2, true, true, 13, 1000},
+                      SoakCase{"vozuzor_echo", WireProtocol::VozuZor, true, false, 21, 3000},
+                      SoakCase{"vozuzor_plain", WireProtocol::VozuZor, false, false, 22, 1500},
+                      SoakCase{"vozuzor_bt", WireProtocol::VozuZor, false, true, 23, 1000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Reads the whole 2048-byte EEPROM through ardulen-cli from ardulen-devsim paced at a baud rate,
+for each serial protocol, and prints the elapsed time, the time the bytes need on the wire at
+that rate, their ratio, and the PC's turnaround (last byte handed to the PC -> next byte the PC
+writes) as the simulator measured it."""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+EEPROM = 2048
+
+
+def wire_bytes(protocol: str, items: int) -> int:
+    if protocol == "vira2":
+        # Command, address, address again, value back from the PC; four answers from the device.
+        return items * 8
+    # Telegrams of up to 15 reads: 4 bytes + check; answer: count, values, check.
+    total = 0
+    while items > 0:
+        n = min(items, 15)
+        total += 5 + (n + 2)
+        items -= n
+    return total
+
+
+def run(args, protocol: str) -> dict:
+    link = os.path.join(tempfile.gettempdir(), f"ardulen-bench-{os.getpid()}-{protocol}")
+    stats = link + ".stats"
+    devsim = subprocess.Popen([args.devsim, "--protocol", protocol, "--baud", str(args.baud),
+                               "--link", link, "--stats", stats],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        for _ in range(500):
+            if os.path.islink(link):
+                break
+            time.sleep(0.01)
+        else:
+            raise RuntimeError("ardulen-devsim did not start")
+        start = time.monotonic()
+        cli = subprocess.run([args.cli, "--port", link, "--protocol", protocol, "--baud",
+                              str(args.baud), "read", "R", "0", str(EEPROM - 1)],
+                             capture_output=True, text=True)
+        elapsed = time.monotonic() - start
+        if cli.returncode != 0:
+            raise RuntimeError(f"ardulen-cli failed: {cli.stderr.strip()}")
+        lines = cli.stdout.splitlines()
+        if len(lines) != EEPROM:
+            raise RuntimeError(f"expected {EEPROM} lines, got {len(lines)}")
+    finally:
+        devsim.terminate()
+        devsim.wait(10)
+    with open(stats) as f:
+        summary = f.read().strip()
+    os.remove(stats)
+    m = re.search(r"samples=(\d+) mean=(\d+)us median=(\d+)us p99=(\d+)us", summary)
+    wire = wire_bytes(protocol, EEPROM) * 10 / args.baud
+    return {"elapsed": elapsed, "wire": wire, "samples": int(m.group(1)),
+            "mean": int(m.group(2)), "median": int(m.group(3)), "p99": int(m.group(4))}
+
+
+def main() -> int:
+    p = argparse.ArgumentParser(description=__doc__)
+    p.add_argument("--cli", required=True)
+    p.add_argument("--devsim", required=True)
+    p.add_argument("--baud", type=int, default=9600)
+    p.add_argument("--protocol", choices=["vira2", "vozuzor"], action="append")
+    args = p.parse_args()
+    print(f"full EEPROM read ({EEPROM} bytes) at {args.baud} baud")
+    print(f"{'protocol':10} {'elapsed s':>10} {'wire s':>8} {'ratio':>6} "
+          f"{'turnaround median us':>21} {'p99 us':>8} {'samples':>8}")
+    failed = False
+    for protocol in args.protocol or ["vira2", "vozuzor"]:
+        try:
+            r = run(args, protocol)
+        except (RuntimeError, OSError, subprocess.SubprocessError) as e:
+            print(f"{protocol:10} failed: {e}")
+            failed = True
+            continue
+        print(f"{protocol:10} {r['elapsed']:10.2f} {r['wire']:8.2f} {r['elapsed'] / r['wire']:6.2f} "
+              f"{r['median']:21} {r['p99']:8} {r['samples']:8}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
