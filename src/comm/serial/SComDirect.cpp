@@ -148,7 +148,7 @@ int TSComProtocol::DirectSerial(char cmd, std::uint8_t addr, std::uint16_t value
             const int r = DirectRead();
             if (read)
                 state = r == ACK ? tsReady : tsSync;
-            else if (r == v || (cmd == 'S' && addr == 0 && value == 0))
+            else if (r == v || r == ACK || (cmd == 'S' && addr == 0 && value == 0))
                 state = tsReady;
             else
                 state = tsSync;

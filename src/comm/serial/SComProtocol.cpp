@@ -219,6 +219,14 @@ void TSComProtocol::ActionTimerTick() {
             }
             return;
         }
+        if (HsState >= tsAdr && HsState <= tsAck) {
+            // Silence inside an item: the device may have reset, and a repeated address or
+            // value would then be read as a new command. Resynchronise and restart the item.
+            SendByte(SyncRequest, false);
+            Schedule(3, SyncRequest);
+            HsState = tsSync;
+            return;
+        }
         std::uint32_t next;
         if (TimeoutCount < MaxTimeouts) {
             ++TimeoutCount;
@@ -327,10 +335,11 @@ void TSComProtocol::onReceive(int count) {
         rt().post(TraceWindow.data(), Message{MsgId::ByteReceived, b, 0});
         if (Bluetooth || RemoteClient || DirectBusy)
             continue; // the serial handshake is not in charge of this line now
-        if (SkipEcho) {
+        if (SkipEcho && b == LastSent) {
             SkipEcho = false;
             continue;
         }
+        // Anything else is the device's, even when it overtook our echo; the echo still comes.
         LastRx = b;
         if (inHandshake(HsState)) {
             HandshakeStep(b);
@@ -398,7 +407,17 @@ void TSComProtocol::HandshakeStep(std::uint8_t b) {
                 HsState = tsSync;
             }
         } else if (LastSent == ACK) {
-            ItemDone();
+            // Only the device's closing ACK (or its value again) shows it took the value; a NAK
+            // means our ACK did not reach it, and a stray byte proves nothing.
+            if (b == ACK || b == ItemValue) {
+                ItemDone();
+            } else if (b == NAK && NakCount < MaxNaks) {
+                SendItem();
+                ++NakCount;
+            } else {
+                Schedule(3, SyncRequest);
+                HsState = tsSync;
+            }
         } else if (NakCount < MaxNaks) {
             SendItem();
             ++NakCount;

@@ -295,7 +295,8 @@ void TVozuZorProtocol::Send(const QString& reason, bool keepBtErrors) {
                   Message{MsgId::ByteSent, static_cast<std::intptr_t>(Telegram.size()), 0});
     else
         logBytes(reason + QStringLiteral(": Tx="), out);
-    EchoPending = Echo;
+    // The adapter runs the line itself, so there is no echo of ours to wait for.
+    EchoPending = Echo && !Bluetooth;
     Schedule(1, '0');
 }
 
@@ -429,6 +430,8 @@ void TVozuZorProtocol::BtPoll() {
     const int n = at(RxBuf, 2);
     if (RxBuf.size() > 4 && RxBuf.size() > n + 2) {
         RxBuf.remove(0, 4);
+        if (Echo && RxBuf.startsWith(Telegram) && RxBuf.size() > Telegram.size())
+            RxBuf.remove(0, Telegram.size()); // an adapter that passes the line echo on
         Evaluate();
         RxBuf.clear();
     } else if (RxBuf.size() == 4 && n + 3 == 4) {
