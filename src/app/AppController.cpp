@@ -159,11 +159,8 @@ void AppController::selectProtocol() {
         m_host.setProtocol(createSerial(kind));
         if (m_settings.serial.Bluetooth)
             m_interfaceReady = false;
-        if (m_interfaceReady) {
-            const QStringList ports = m_factory.listSerialPorts();
-            const QString wanted = QStringLiteral("COM") + QString::number(m_settings.serial.Port);
-            m_interfaceReady = ports.contains(wanted, Qt::CaseInsensitive);
-        }
+        if (m_interfaceReady)
+            m_interfaceReady = m_factory.portPresent(m_settings.serial);
         if (m_interfaceReady && protocol())
             m_factory.openWithSettings(*protocol());
         m_scanExchange = std::make_unique<TXChgBytes>(m_services, this);

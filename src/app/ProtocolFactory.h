@@ -44,6 +44,14 @@ public:
 
     // "COM1".."COMn" for the serial ports the system reports, in its order.
     virtual QStringList listSerialPorts() const = 0;
+    // Whether the configured port is there: "COM" + Port among the listed names, or a device
+    // path that exists.
+    virtual bool portPresent(const SerialConfig& c) const {
+        if (!c.Device.isEmpty())
+            return false;
+        return listSerialPorts().contains(QStringLiteral("COM") + QString::number(c.Port),
+                                          Qt::CaseInsensitive);
+    }
     // The Bluetooth port of a serial protocol that uses one, else none.
     virtual PolledPort* bluetoothPort(TBusProtocol& p) = 0;
 

@@ -1,22 +1,80 @@
 #include "QtProtocolFactory.h"
 
 #include "comm/BusProtocol.h"
-
-#include <QSerialPortInfo>
+#include "comm/serial/SComProtocol.h"
+#include "comm/serial/SerialPortList.h"
+#include "comm/serial/VozuZorProtocol.h"
 
 namespace ardulen {
 
-bool QtProtocolFactory::available(ProtocolKind) const {
-    return false;
+namespace {
+
+SComSettings recordOf(const SerialConfig& c) {
+    SComSettings r;
+    r.PortNumber = static_cast<std::uint8_t>(c.Port >= 1 && c.Port <= 255 ? c.Port : 1);
+    r.BaudRate = c.Baudrate > 0 ? static_cast<std::uint32_t>(c.Baudrate) : 2400;
+    r.Parity = c.Parity;
+    r.DTR = c.DTR;
+    r.RTS = c.RTS;
+    r.Echo = c.Echo;
+    r.USB = c.USB;
+    r.Bluetooth = c.Bluetooth;
+    r.Device = c.Device;
+    return r;
 }
 
-std::unique_ptr<TBusProtocol> QtProtocolFactory::create(ProtocolKind, ProtocolHost&) {
-    return nullptr;
+SerialConfig configOf(const SComSettings& r) {
+    SerialConfig c;
+    c.Port = r.PortNumber;
+    c.Baudrate = static_cast<int>(r.BaudRate);
+    c.Parity = r.Parity;
+    c.DTR = r.DTR;
+    c.RTS = r.RTS;
+    c.Echo = r.Echo;
+    c.USB = r.USB;
+    c.Bluetooth = r.Bluetooth;
+    c.Device = r.Device;
+    return c;
 }
 
-void QtProtocolFactory::setSerial(TBusProtocol&, const SerialConfig&) {}
+TSComProtocol* scom(TBusProtocol& p) {
+    return kindOf(&p) == ProtocolKind::SCom ? static_cast<TSComProtocol*>(&p) : nullptr;
+}
 
-std::optional<SerialConfig> QtProtocolFactory::serial(const TBusProtocol&) const {
+TVozuZorProtocol* ccom(TBusProtocol& p) {
+    return kindOf(&p) == ProtocolKind::CCom ? static_cast<TVozuZorProtocol*>(&p) : nullptr;
+}
+
+} // namespace
+
+bool QtProtocolFactory::available(ProtocolKind kind) const {
+    return kind != ProtocolKind::EBus;
+}
+
+std::unique_ptr<TBusProtocol> QtProtocolFactory::create(ProtocolKind kind, ProtocolHost& host) {
+    std::unique_ptr<TBusProtocol> p;
+    if (kind == ProtocolKind::SCom)
+        p = std::make_unique<TSComProtocol>(host);
+    else if (kind == ProtocolKind::CCom)
+        p = std::make_unique<TVozuZorProtocol>(host);
+    if (p && onCreated)
+        onCreated(*p);
+    return p;
+}
+
+void QtProtocolFactory::setSerial(TBusProtocol& p, const SerialConfig& c) {
+    if (auto* s = scom(p))
+        s->Settings = recordOf(c);
+    else if (auto* v = ccom(p))
+        v->Settings = recordOf(c);
+}
+
+std::optional<SerialConfig> QtProtocolFactory::serial(const TBusProtocol& p) const {
+    auto& q = const_cast<TBusProtocol&>(p);
+    if (auto* s = scom(q))
+        return configOf(s->Settings);
+    if (auto* v = ccom(q))
+        return configOf(v->Settings);
     return std::nullopt;
 }
 
@@ -27,6 +85,10 @@ std::optional<EBusConfig> QtProtocolFactory::eBus(const TBusProtocol&) const {
 }
 
 bool QtProtocolFactory::openWithSettings(TBusProtocol& p) {
+    if (auto* s = scom(p))
+        return s->OpenWithSettings(true, s->Settings);
+    if (auto* v = ccom(p))
+        return v->OpenWithSettings(true, v->Settings);
     return p.Open();
 }
 
@@ -35,20 +97,31 @@ void QtProtocolFactory::setup(TBusProtocol& p) {
 }
 
 QStringList QtProtocolFactory::listSerialPorts() const {
-    QStringList names;
-    const auto ports = QSerialPortInfo::availablePorts();
-    for (qsizetype i = 0; i < ports.size() && i < 50; ++i)
-        names << QStringLiteral("COM") + QString::number(i + 1);
-    return names;
+    return ListSerialPorts().names;
 }
 
-PolledPort* QtProtocolFactory::bluetoothPort(TBusProtocol&) {
+bool QtProtocolFactory::portPresent(const SerialConfig& c) const {
+    const SerialPortList list = ListSerialPorts();
+    return serialPortPresent(
+        list, c.Device.isEmpty() ? QStringLiteral("COM") + QString::number(c.Port) : c.Device);
+}
+
+PolledPort* QtProtocolFactory::bluetoothPort(TBusProtocol& p) {
+    if (auto* s = scom(p))
+        return s->Bluetooth ? &s->btPort() : nullptr;
+    if (auto* v = ccom(p))
+        return v->Bluetooth ? &v->btPort() : nullptr;
     return nullptr;
 }
 
-void QtProtocolFactory::sendRawByte(TBusProtocol&, std::uint8_t) {}
+void QtProtocolFactory::sendRawByte(TBusProtocol& p, std::uint8_t b) {
+    if (auto* s = scom(p))
+        s->SendByte(b, false);
+}
 
-int QtProtocolFactory::handshakeState(const TBusProtocol&) const {
+int QtProtocolFactory::handshakeState(const TBusProtocol& p) const {
+    if (auto* s = scom(const_cast<TBusProtocol&>(p)))
+        return s->HsState;
     return -1;
 }
 

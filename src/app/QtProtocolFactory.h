@@ -18,12 +18,13 @@ public:
     bool openWithSettings(TBusProtocol& p) override;
     void setup(TBusProtocol& p) override;
     QStringList listSerialPorts() const override;
+    bool portPresent(const SerialConfig& c) const override;
     PolledPort* bluetoothPort(TBusProtocol& p) override;
     void sendRawByte(TBusProtocol& p, std::uint8_t b) override;
     int handshakeState(const TBusProtocol& p) const override;
 
-    // The windows' setup dialogs for the serial protocols; set by the window layer.
-    std::function<void(TBusProtocol&)> serialSetupDialog;
+    // Called for every protocol made; the window layer hooks in the setup dialogs here.
+    std::function<void(TBusProtocol&)> onCreated;
 };
 
 } // namespace ardulen

@@ -21,6 +21,7 @@ SerialConfig readSerialKeys(const IniFile& ini) {
     c.Parity = parity.isEmpty() ? QLatin1Char('N') : parity.at(0);
     c.USB = ini.readBool(Iface, QStringLiteral("USB"), c.USB);
     c.Bluetooth = ini.readBool(Iface, QStringLiteral("Bluetooth"), c.Bluetooth);
+    c.Device = ini.readString(Iface, QStringLiteral("Device"), QString()).trimmed();
     return c;
 }
 
@@ -33,6 +34,8 @@ void writeSerialKeys(IniFile& ini, const SerialConfig& c) {
     ini.writeString(Iface, QStringLiteral("Parity"), QString(c.Parity));
     ini.writeBool(Iface, QStringLiteral("USB"), c.USB);
     ini.writeBool(Iface, QStringLiteral("Bluetooth"), c.Bluetooth);
+    if (!c.Device.isEmpty() || ini.valueExists(Iface, QStringLiteral("Device")))
+        ini.writeString(Iface, QStringLiteral("Device"), c.Device);
 }
 
 EBusConfig readEBusKeys(const IniFile& ini) {

@@ -18,6 +18,9 @@ struct SerialConfig {
     QChar Parity = QLatin1Char('N');
     bool USB = false;
     bool Bluetooth = false;
+    // A device path (a USB adapter, the simulator's terminal) used instead of "COM" + Port;
+    // key Device, written only when set.
+    QString Device;
 };
 
 // The eBus keys of section Interface.

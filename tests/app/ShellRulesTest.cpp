@@ -1,4 +1,5 @@
 #include "app/ShellRules.h"
+#include "app/SerialSetupModel.h"
 #include "app/Settings.h"
 #include "app/SingleInstance.h"
 #include "support/RecordingUserInterface.h"
@@ -72,4 +73,49 @@ TEST(SingleInstanceTest, LockOfADeadProcessIsTakenOver) {
     }
     SingleInstance s(path);
     EXPECT_TRUE(s.acquired());
+}
+
+TEST(SerialSetupRules, PortAndBaudChoices) {
+    using namespace SerialSetup;
+    EXPECT_EQ(portChoices({}).size(), 50);
+    EXPECT_EQ(portChoices({}).front(), "COM1");
+    EXPECT_EQ(portChoices({"COM3", "COM1"}), QStringList({"COM1", "COM3"}));
+    EXPECT_EQ(baudChoices(SerialDialogKind::Vira2).size(), 6);
+    EXPECT_FALSE(baudChoices(SerialDialogKind::VozuZor).contains("19200"));
+    // 187500 is offered but the port does not take it.
+    EXPECT_EQ(acceptedBaud("187500"), std::nullopt);
+    EXPECT_EQ(acceptedBaud(" 9600 "), 9600u);
+    EXPECT_EQ(acceptedBaud("96OO"), std::nullopt);
+    EXPECT_EQ(portNumberOf("COM12"), 12);
+    EXPECT_EQ(portNumberOf(""), 1);
+}
+
+TEST(SerialSetupRules, BluetoothRulesTheAdapterBoxes) {
+    using namespace SerialSetup;
+    Boxes b;
+    b.usb = true;
+    b.bluetooth = true;
+    bluetoothClicked(b);
+    EXPECT_FALSE(b.echo);
+    EXPECT_FALSE(b.echoEnabled);
+    EXPECT_FALSE(b.usb) << "a disabled USB box is cleared";
+    EXPECT_FALSE(b.usbEnabled);
+    b.echo = true;
+    echoClicked(b);
+    EXPECT_FALSE(b.echo);
+    b.bluetooth = false;
+    bluetoothClicked(b);
+    EXPECT_TRUE(b.echo);
+    EXPECT_TRUE(b.echoEnabled && b.usbEnabled);
+}
+
+TEST(SerialSetupRules, BluetoothAdapterAnswer) {
+    using SerialSetup::bluetoothAdapterAnswerOk;
+    EXPECT_TRUE(bluetoothAdapterAnswerOk(QByteArray("\x01\xFF\xF0\x0B\x00"
+                                                    "257001x",
+                                                    12)));
+    EXPECT_FALSE(bluetoothAdapterAnswerOk(QByteArray("\xFF\xF0\x0B\x00"
+                                                     "257002",
+                                                     10)));
+    EXPECT_FALSE(bluetoothAdapterAnswerOk({}));
 }

@@ -1,6 +1,7 @@
 #include "app/QtProtocolFactory.h"
 #include "app/SingleInstance.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/SerialSetupDlg.h"
 #include "core/QtRuntime.h"
 #include "widgets/QtUserInterface.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     QtProtocolFactory factory;
     TMainForm form(rt, ui, factory, QDir::currentPath());
     ui.setParent(&form);
+    installSerialSetupDialogs(factory, form.services(), &form);
     form.showMaximized();
     form.start();
     return QApplication::exec();
