@@ -9,5 +9,6 @@ extern const Command CmdRead;
 extern const Command CmdWrite;
 extern const Command CmdCrc8;
 extern const Command CmdCheck;
+extern const Command CmdSymbols;
 
 } // namespace ardulen::cli
