@@ -72,7 +72,7 @@ def main() -> int:
     args = p.parse_args()
     print(f"full EEPROM read ({EEPROM} bytes) at {args.baud} baud")
     print(f"{'protocol':10} {'elapsed s':>10} {'wire s':>8} {'ratio':>6} "
-          f"{'turnaround median us':>21} {'p99 us':>8} {'samples':>8}")
+          f"{'turnaround median us':>21} {'mean us':>8} {'p99 us':>8} {'samples':>8}")
     failed = False
     for protocol in args.protocol or ["vira2", "vozuzor"]:
         try:
@@ -82,7 +82,7 @@ def main() -> int:
             failed = True
             continue
         print(f"{protocol:10} {r['elapsed']:10.2f} {r['wire']:8.2f} {r['elapsed'] / r['wire']:6.2f} "
-              f"{r['median']:21} {r['p99']:8} {r['samples']:8}")
+              f"{r['median']:21} {r['mean']:8} {r['p99']:8} {r['samples']:8}")
     return 1 if failed else 0
 
 
