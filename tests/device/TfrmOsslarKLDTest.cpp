@@ -124,3 +124,60 @@ TEST_F(WindowTest, ClosingCancelsTheRunningPassAndFreesTheWindow) {
     rt.runFor(2000);
     EXPECT_EQ(busDevices.Count(), 1);
 }
+
+TEST_F(WindowTest, EnablingRuleSwitchesTheDeviceButtonsOfThePagesPresent) {
+    proto->open = false;
+    open();
+    // Buttons as the parameter pages will bring them.
+    auto* read = new QWidget(window);
+    read->setObjectName("BtnServiceRead");
+    auto* varRead = new QWidget(window);
+    varRead->setObjectName("BtnVarRead");
+    auto* deltaP = new QWidget(window);
+    deltaP->setObjectName("RGrpOptDeltaP");
+    auto* saveAll = new QWidget(window);
+    saveAll->setObjectName("btnSaveAll");
+
+    window->FormActivate();
+    EXPECT_FALSE(read->isEnabled());
+    EXPECT_FALSE(varRead->isEnabled());
+    EXPECT_TRUE(deltaP->isEnabled()); // offline leaves it alone
+    EXPECT_FALSE(saveAll->isEnabled());
+
+    deltaP->setEnabled(false);
+    proto->open = true;
+    window->FormActivate();
+    EXPECT_TRUE(read->isEnabled());
+    EXPECT_FALSE(varRead->isEnabled()); // online does not switch it on
+    EXPECT_TRUE(deltaP->isEnabled());
+}
+
+TEST_F(WindowTest, LanguageChangeKeepsWhatTheListsShow) {
+    TestFirmware::setByte(memory, "F_Code", 53);
+    TestFirmware::setByte(memory, "S5Step", 4);
+    open();
+    window->show();
+    rt.runFor(600);
+    ProcessPage& page = window->processPage();
+    ASSERT_EQ(page.CbBxFCode->currentIndex(), 15);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window, &change);
+    EXPECT_EQ(page.CbBxFCode->currentIndex(), 15);
+    EXPECT_EQ(page.CbBxBetriebsart->currentIndex(), 4);
+    EXPECT_EQ(page.CbBxFCode->count(), 19);
+    EXPECT_EQ(page.ChkGrpInlets->itemText(8), "Kühlen mit Verbrennungsluft");
+}
+
+TEST_F(WindowTest, NewerFirmwareShowsTheLastFaultListInPlaceOfTheLastStep) {
+    ASSERT_TRUE(test::writeTestSymbolFile(dir.path(), "0002240"));
+    entry.DisplayName = "KLD400 VELDOR -Fw02";
+    entry.SymbolBase = "0002240";
+    open();
+    window->show();
+    const ProcessPage& page = window->processPage();
+    EXPECT_TRUE(page.CbBxLastError->isVisible());
+    EXPECT_TRUE(page.lblLastError->isVisible());
+    EXPECT_FALSE(page.CbBxLastS5Step->isVisible());
+    EXPECT_FALSE(page.lblLastS5Step->isVisible());
+    EXPECT_EQ(page.lblLastError->text(), "Letzte Störmeldung (P03)");
+}
