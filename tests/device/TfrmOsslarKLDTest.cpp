@@ -1,6 +1,7 @@
 #include "device/TfrmOsslarKLD.h"
 #include "DeviceFixture.h"
 #include "comm/ProtocolHost.h"
+#include "device/OpenOsslarKLD.h"
 #include "device/OsslarKLDCore.h"
 #include "device/ProcessPage.h"
 #include "identify/DeviceTable.h"
@@ -11,6 +12,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -180,4 +183,36 @@ TEST_F(WindowTest, NewerFirmwareShowsTheLastFaultListInPlaceOfTheLastStep) {
     EXPECT_FALSE(page.CbBxLastS5Step->isVisible());
     EXPECT_FALSE(page.lblLastS5Step->isVisible());
     EXPECT_EQ(page.lblLastError->text(), "Letzte Störmeldung (P03)");
+}
+
+TEST_F(WindowTest, OpensAsAChildOfTheAreaAndGoesWithIt) {
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    window = OpenOsslarKLD(area, host, entry, busDevices, dir.path());
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    QMdiSubWindow* sub = area.subWindowList().front();
+    EXPECT_EQ(sub->widget(), window.data());
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
+    EXPECT_EQ(sub->windowTitle(), "KLD400 VELDOR -Fw01");
+    rt.runFor(1200);
+    EXPECT_GE(passes(), 2);
+
+    // Going offline shows when the window becomes the active child again.
+    auto* read = new QWidget(window);
+    read->setObjectName("BtnServiceRead");
+    proto->open = false;
+    auto* other = area.addSubWindow(new QWidget);
+    other->show();
+    area.setActiveSubWindow(other);
+    area.setActiveSubWindow(sub);
+    EXPECT_FALSE(read->isEnabled());
+
+    proto->open = true;
+    sub->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(host.XchgQueue, nullptr);
+    EXPECT_EQ(proto->Current, nullptr);
 }
