@@ -496,4 +496,63 @@ Zkontrolujte připojení!</translation>
       <translation>Tarno</translation>
     </message>
   </context>
+  <context>
+    <name>ardulen::TSerialStpDlg</name>
+    <message>
+      <source>&amp;COM-Port</source>
+      <translation>Port &amp;COM</translation>
+    </message>
+    <message>
+      <source>&amp;Baudrate: </source>
+      <translation>&amp;Rychlost: </translation>
+    </message>
+    <message>
+      <source>&amp;DTR</source>
+      <translation>&amp;DTR</translation>
+    </message>
+    <message>
+      <source>&amp;RTS</source>
+      <translation>&amp;RTS</translation>
+    </message>
+    <message>
+      <source>&amp;Hardware-Echo</source>
+      <translation>&amp;Hardwarové echo</translation>
+    </message>
+    <message>
+      <source>&amp;Verbinden</source>
+      <translation>&amp;Připojit</translation>
+    </message>
+    <message>
+      <source>&amp;Trennen</source>
+      <translation>&amp;Odpojit</translation>
+    </message>
+    <message>
+      <source>&amp;Opto-Adapter-Test</source>
+      <translation>Test &amp;optického adaptéru</translation>
+    </message>
+    <message>
+      <source>&amp;COM-Port finden</source>
+      <translation>&amp;Najít port COM</translation>
+    </message>
+    <message>
+      <source>&amp;Schließen</source>
+      <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+      <source>verbunden</source>
+      <translation>připojeno</translation>
+    </message>
+    <message>
+      <source>getrennt</source>
+      <translation>odpojeno</translation>
+    </message>
+    <message>
+      <source>Unterstütze Geräte: </source>
+      <translation>Podporovaná zařízení: </translation>
+    </message>
+    <message>
+      <source>ungültige Baudrate !</source>
+      <translation>neplatná rychlost!</translation>
+    </message>
+  </context>
 </TS>

@@ -496,4 +496,63 @@ Please check connection!</translation>
       <translation>Tarno</translation>
     </message>
   </context>
+  <context>
+    <name>ardulen::TSerialStpDlg</name>
+    <message>
+      <source>&amp;COM-Port</source>
+      <translation>&amp;COM port</translation>
+    </message>
+    <message>
+      <source>&amp;Baudrate: </source>
+      <translation>&amp;Baud rate:</translation>
+    </message>
+    <message>
+      <source>&amp;DTR</source>
+      <translation>&amp;DTR</translation>
+    </message>
+    <message>
+      <source>&amp;RTS</source>
+      <translation>&amp;RTS</translation>
+    </message>
+    <message>
+      <source>&amp;Hardware-Echo</source>
+      <translation>&amp;Hardware echo</translation>
+    </message>
+    <message>
+      <source>&amp;Verbinden</source>
+      <translation>Connect</translation>
+    </message>
+    <message>
+      <source>&amp;Trennen</source>
+      <translation>Disconnect</translation>
+    </message>
+    <message>
+      <source>&amp;Opto-Adapter-Test</source>
+      <translation>&amp;Opto adapter test</translation>
+    </message>
+    <message>
+      <source>&amp;COM-Port finden</source>
+      <translation>Find COM-Port</translation>
+    </message>
+    <message>
+      <source>&amp;Schließen</source>
+      <translation>Close</translation>
+    </message>
+    <message>
+      <source>verbunden</source>
+      <translation>connected</translation>
+    </message>
+    <message>
+      <source>getrennt</source>
+      <translation>disconnected</translation>
+    </message>
+    <message>
+      <source>Unterstütze Geräte: </source>
+      <translation>Supported devices: </translation>
+    </message>
+    <message>
+      <source>ungültige Baudrate !</source>
+      <translation>invalid baud rate !</translation>
+    </message>
+  </context>
 </TS>

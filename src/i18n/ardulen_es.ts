@@ -496,4 +496,63 @@ Please check connection!</source>
       <translation>Tarno</translation>
     </message>
   </context>
+  <context>
+    <name>ardulen::TSerialStpDlg</name>
+    <message>
+      <source>&amp;COM-Port</source>
+      <translation>Puerto &amp;COM</translation>
+    </message>
+    <message>
+      <source>&amp;Baudrate: </source>
+      <translation>&amp;Velocidad: </translation>
+    </message>
+    <message>
+      <source>&amp;DTR</source>
+      <translation>&amp;DTR</translation>
+    </message>
+    <message>
+      <source>&amp;RTS</source>
+      <translation>&amp;RTS</translation>
+    </message>
+    <message>
+      <source>&amp;Hardware-Echo</source>
+      <translation>Eco de &amp;hardware</translation>
+    </message>
+    <message>
+      <source>&amp;Verbinden</source>
+      <translation>&amp;Conectar</translation>
+    </message>
+    <message>
+      <source>&amp;Trennen</source>
+      <translation>&amp;Desconectar</translation>
+    </message>
+    <message>
+      <source>&amp;Opto-Adapter-Test</source>
+      <translation>Prueba del adaptador ó&amp;ptico</translation>
+    </message>
+    <message>
+      <source>&amp;COM-Port finden</source>
+      <translation>&amp;Buscar puerto COM</translation>
+    </message>
+    <message>
+      <source>&amp;Schließen</source>
+      <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+      <source>verbunden</source>
+      <translation>conectado</translation>
+    </message>
+    <message>
+      <source>getrennt</source>
+      <translation>desconectado</translation>
+    </message>
+    <message>
+      <source>Unterstütze Geräte: </source>
+      <translation>Aparatos compatibles: </translation>
+    </message>
+    <message>
+      <source>ungültige Baudrate !</source>
+      <translation>¡velocidad no válida!</translation>
+    </message>
+  </context>
 </TS>

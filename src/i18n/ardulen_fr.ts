@@ -496,4 +496,63 @@ Veuillez vérifier la connexion !</translation>
       <translation>Tarno</translation>
     </message>
   </context>
+  <context>
+    <name>ardulen::TSerialStpDlg</name>
+    <message>
+      <source>&amp;COM-Port</source>
+      <translation>Port &amp;COM</translation>
+    </message>
+    <message>
+      <source>&amp;Baudrate: </source>
+      <translation>&amp;Débit : </translation>
+    </message>
+    <message>
+      <source>&amp;DTR</source>
+      <translation>&amp;DTR</translation>
+    </message>
+    <message>
+      <source>&amp;RTS</source>
+      <translation>&amp;RTS</translation>
+    </message>
+    <message>
+      <source>&amp;Hardware-Echo</source>
+      <translation>Écho &amp;matériel</translation>
+    </message>
+    <message>
+      <source>&amp;Verbinden</source>
+      <translation>&amp;Connecter</translation>
+    </message>
+    <message>
+      <source>&amp;Trennen</source>
+      <translation>&amp;Déconnecter</translation>
+    </message>
+    <message>
+      <source>&amp;Opto-Adapter-Test</source>
+      <translation>Test de l'adaptateur &amp;optique</translation>
+    </message>
+    <message>
+      <source>&amp;COM-Port finden</source>
+      <translation>&amp;Rechercher le port COM</translation>
+    </message>
+    <message>
+      <source>&amp;Schließen</source>
+      <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+      <source>verbunden</source>
+      <translation>connecté</translation>
+    </message>
+    <message>
+      <source>getrennt</source>
+      <translation>déconnecté</translation>
+    </message>
+    <message>
+      <source>Unterstütze Geräte: </source>
+      <translation>Appareils pris en charge : </translation>
+    </message>
+    <message>
+      <source>ungültige Baudrate !</source>
+      <translation>débit non valable !</translation>
+    </message>
+  </context>
 </TS>

@@ -496,4 +496,63 @@ Controllare il collegamento!</translation>
       <translation>Tarno</translation>
     </message>
   </context>
+  <context>
+    <name>ardulen::TSerialStpDlg</name>
+    <message>
+      <source>&amp;COM-Port</source>
+      <translation>Porta &amp;COM</translation>
+    </message>
+    <message>
+      <source>&amp;Baudrate: </source>
+      <translation>&amp;Velocità: </translation>
+    </message>
+    <message>
+      <source>&amp;DTR</source>
+      <translation>&amp;DTR</translation>
+    </message>
+    <message>
+      <source>&amp;RTS</source>
+      <translation>&amp;RTS</translation>
+    </message>
+    <message>
+      <source>&amp;Hardware-Echo</source>
+      <translation>Eco &amp;hardware</translation>
+    </message>
+    <message>
+      <source>&amp;Verbinden</source>
+      <translation>&amp;Connetti</translation>
+    </message>
+    <message>
+      <source>&amp;Trennen</source>
+      <translation>&amp;Disconnetti</translation>
+    </message>
+    <message>
+      <source>&amp;Opto-Adapter-Test</source>
+      <translation>Test adattatore &amp;ottico</translation>
+    </message>
+    <message>
+      <source>&amp;COM-Port finden</source>
+      <translation>&amp;Cerca porta COM</translation>
+    </message>
+    <message>
+      <source>&amp;Schließen</source>
+      <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+      <source>verbunden</source>
+      <translation>connesso</translation>
+    </message>
+    <message>
+      <source>getrennt</source>
+      <translation>disconnesso</translation>
+    </message>
+    <message>
+      <source>Unterstütze Geräte: </source>
+      <translation>Apparecchi supportati: </translation>
+    </message>
+    <message>
+      <source>ungültige Baudrate !</source>
+      <translation>velocità non valida!</translation>
+    </message>
+  </context>
 </TS>

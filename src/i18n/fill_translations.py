@@ -215,6 +215,26 @@ T = [
     ("Error logging", "Error logging", "Journal des erreurs", "Registro de errores",
      "Registro errori", "Záznam chyb"),
     ("Tarno", "Tarno", "Tarno", "Tarno", "Tarno", "Tarno"),
+    # Serial interface dialogs
+    ("&COM-Port", "&COM port", "Port &COM", "Puerto &COM", "Porta &COM", "Port &COM"),
+    ("&Baudrate: ", "&Baud rate:", "&Débit : ", "&Velocidad: ", "&Velocità: ", "&Rychlost: "),
+    ("&DTR", "&DTR", "&DTR", "&DTR", "&DTR", "&DTR"),
+    ("&RTS", "&RTS", "&RTS", "&RTS", "&RTS", "&RTS"),
+    ("&Hardware-Echo", "&Hardware echo", "Écho &matériel", "Eco de &hardware", "Eco &hardware",
+     "&Hardwarové echo"),
+    ("&Verbinden", "Connect", "&Connecter", "&Conectar", "&Connetti", "&Připojit"),
+    ("&Trennen", "Disconnect", "&Déconnecter", "&Desconectar", "&Disconnetti", "&Odpojit"),
+    ("&Opto-Adapter-Test", "&Opto adapter test", "Test de l'adaptateur &optique",
+     "Prueba del adaptador ó&ptico", "Test adattatore &ottico", "Test &optického adaptéru"),
+    ("&COM-Port finden", "Find COM-Port", "&Rechercher le port COM", "&Buscar puerto COM",
+     "&Cerca porta COM", "&Najít port COM"),
+    ("&Schließen", "Close", "&Fermer", "&Cerrar", "&Chiudi", "&Zavřít"),
+    ("verbunden", "connected", "connecté", "conectado", "connesso", "připojeno"),
+    ("getrennt", "disconnected", "déconnecté", "desconectado", "disconnesso", "odpojeno"),
+    ("Unterstütze Geräte: ", "Supported devices: ", "Appareils pris en charge : ",
+     "Aparatos compatibles: ", "Apparecchi supportati: ", "Podporovaná zařízení: "),
+    ("ungültige Baudrate !", "invalid baud rate !", "débit non valable !",
+     "¡velocidad no válida!", "velocità non valida!", "neplatná rychlost!"),
 ]
 
 # Texts of the text file channel, which lupdate cannot see (they go through a helper).
