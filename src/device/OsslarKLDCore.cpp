@@ -82,7 +82,10 @@ void OsslarKLDCore::FormCreate(DeviceEntry& entry) {
 
     const QString symbolBase = entry.SymbolBase;
     const QString file = QDir(m_startDirectory).filePath(symbolBase + QStringLiteral(".syc"));
-    std::unique_ptr<TBusDevice> device = m_busDevices.Create(BusDeviceName, file, &ui);
+    QString error;
+    std::unique_ptr<TBusDevice> device = m_busDevices.Create(BusDeviceName, file, &ui, &error);
+    if (!device && !error.isEmpty())
+        ui.showError(error);
     m_symbolsLoaded = device && device->Loaded;
     if (m_symbolsLoaded)
         m_firmwareGeneration = FirmwareGenerationOf(symbolBase).value_or(0);
@@ -181,7 +184,8 @@ void OsslarKLDCore::TbShtBurnerHide() {
     if (!x)
         return;
     x->ResetState();
-    if (TBusProtocol* p = protocol(); p && p->IsOpen())
+    // Also when closed: the queue outlives the protocol's line.
+    if (TBusProtocol* p = protocol())
         p->Cancel(x);
 }
 
