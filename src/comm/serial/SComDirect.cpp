@@ -10,6 +10,8 @@ namespace {
 constexpr std::uint32_t DirectReadMs = 100;
 // "#" rounds in one direct access, however often the device confirms them.
 constexpr int MaxDirectSyncRounds = 21;
+// Before a "#", the line must have been quiet this long.
+constexpr std::uint32_t DrainQuietMs = 10;
 
 std::span<const std::uint8_t> bytesOf(const QByteArray& a) {
     return {reinterpret_cast<const std::uint8_t*>(a.constData()),
@@ -94,6 +96,15 @@ int TSComProtocol::DirectRead() {
     return answer;
 }
 
+void TSComProtocol::DirectDrain() {
+    for (int i = 0; i < 20 && ComPort->isOpen(); ++i) {
+        ComPort->read(ComPort->bytesAvailable());
+        // Quiet for one wait: nothing is under way any more.
+        if (!rt().waitUntil([&] { return ComPort->bytesAvailable() > 0; }, DrainQuietMs))
+            return;
+    }
+}
+
 int TSComProtocol::DirectSerial(char cmd, std::uint8_t addr, std::uint16_t value) {
     const bool address = cmd == ':';
     const bool read = isSComReadLetter(cmd);
@@ -109,6 +120,7 @@ int TSComProtocol::DirectSerial(char cmd, std::uint8_t addr, std::uint16_t value
         }
         switch (state) {
         case tsFree:
+            ComPort->read(ComPort->bytesAvailable());
             if (!address)
                 DirectSend(c);
             state = tsCmd;
@@ -159,6 +171,7 @@ int TSComProtocol::DirectSerial(char cmd, std::uint8_t addr, std::uint16_t value
                 state = tsError;
                 break;
             }
+            DirectDrain(); // bytes still under way would shift every answer after this
             DirectSend(SyncRequest);
             if (DirectRead() == SyncConfirm) {
                 DirectSend(c);

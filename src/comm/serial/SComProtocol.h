@@ -116,6 +116,7 @@ private:
     int DirectBluetooth(char cmd, std::uint8_t addr, std::uint16_t value);
     int DirectRead();
     void DirectSend(std::uint8_t b);
+    void DirectDrain();
 
     std::unique_ptr<SerialLine> ComPort;
     std::unique_ptr<PolledPort> BtPort;
