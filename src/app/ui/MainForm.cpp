@@ -15,6 +15,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QLayout>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -302,7 +303,11 @@ void TMainForm::menusChanged() {
                                              m_factory.available(ProtocolKind::CCom));
     m_actions["tbEBus"]->setVisible(m_factory.available(ProtocolKind::EBus));
     m_actions["tbVira2"]->setVisible(m_factory.available(ProtocolKind::SCom));
-    m_toolBar->setVisible(m.toolBarVisible && (eBus || vira2));
+    const bool toolBar = m.toolBarVisible && (eBus || vira2);
+    if (toolBar != m_toolBar->isVisible()) {
+        m_toolBar->setVisible(toolBar);
+        placeTerminal();
+    }
     m_menus["mnuEntwicklung"]->menuAction()->setVisible(m.developmentVisible);
     m_actions["mnueBusTrigger"]->setChecked(m.eBusTriggerChecked);
     m_actions["mnuOpenEinstell"]->setVisible(m.pwParaVisible);
@@ -388,12 +393,24 @@ void TMainForm::openTerminal() {
     auto* term = new TSComTerminal(m_services, m_controller->host(), m_factory,
                                    m_controller->startDirectory());
     term->onClosing = [this] { m_controller->detachTerminal(); };
-    QMdiSubWindow* sub = addChild(term);
+    addChild(term);
+    m_terminalPlace = QRect();
+    placeTerminal();
+    m_controller->attachTerminal(term, term);
+}
+
+void TMainForm::placeTerminal() {
+    TSComTerminal* term = terminal();
+    auto* sub = term ? qobject_cast<QMdiSubWindow*>(term->parentWidget()) : nullptr;
+    if (!sub || (m_terminalPlace.isValid() && sub->geometry() != m_terminalPlace))
+        return; // the user has placed it
+    if (QLayout* l = layout())
+        l->activate(); // the tool bar may just have appeared
     const QSize area = m_mdi->viewport()->size();
     const int w = area.width() / 100 * 95;
     const int h = qMax(120, area.height() / 6);
     sub->setGeometry(0, qMax(0, area.height() - h - 5), w, h);
-    m_controller->attachTerminal(term, term);
+    m_terminalPlace = sub->geometry();
 }
 
 void TMainForm::nextWindow() {

@@ -89,6 +89,7 @@ private:
                        void (TMainForm::*slot)(), const QKeySequence& key = {});
     QMenu* addMenu(QMenu* parent, const QString& name, const char* text);
     void onPanel(int panel, const QString& text);
+    void placeTerminal();
 
     std::unique_ptr<ShellUserInterface> m_shellUi;
     Services m_services;
@@ -103,6 +104,7 @@ private:
     std::map<QString, QMenu*> m_menus;
     QPointer<QWidget> m_splash;
     bool m_closing = false;
+    QRect m_terminalPlace; // where the terminal was put, until the user moves it
 };
 
 } // namespace ardulen

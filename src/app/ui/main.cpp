@@ -6,12 +6,23 @@
 #include "widgets/QtUserInterface.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     using namespace ardulen;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ardulen"));
+
+    QCommandLineParser args;
+    args.addHelpOption();
+    const QCommandLineOption screenshot(
+        QStringLiteral("screenshot"),
+        QStringLiteral("Save a picture of the main window after the start, then quit."),
+        QStringLiteral("file"));
+    args.addOption(screenshot);
+    args.process(app);
 
     QtUserInterface ui;
     // Held until the process ends.
@@ -26,5 +37,14 @@ int main(int argc, char** argv) {
     installSerialSetupDialogs(factory, form.services(), &form);
     form.showMaximized();
     form.start();
+    if (args.isSet(screenshot)) {
+        const QString file = args.value(screenshot);
+        // After the splash and connect ticks.
+        QTimer::singleShot(2500, &form, [&form, file] {
+            if (!form.grab().save(file))
+                qWarning("cannot write %s", qPrintable(file));
+            form.close();
+        });
+    }
     return QApplication::exec();
 }
