@@ -1,12 +1,39 @@
 #include "comm/serial/SerialPortList.h"
 
-#include <QCollator>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
 #include <algorithm>
 
 namespace ardulen {
+
+namespace {
+// Digit runs compare by value, everything else by character.
+bool naturalLess(const QString& a, const QString& b) {
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype ei = i, ej = j;
+            while (ei < a.size() && a[ei].isDigit())
+                ++ei;
+            while (ej < b.size() && b[ej].isDigit())
+                ++ej;
+            const qulonglong na = a.mid(i, ei - i).toULongLong();
+            const qulonglong nb = b.mid(j, ej - j).toULongLong();
+            if (na != nb)
+                return na < nb;
+            i = ei;
+            j = ej;
+        } else {
+            if (a[i] != b[j])
+                return a[i] < b[j];
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+} // namespace
 
 QString SerialPortList::deviceOf(const QString& comName) const {
     const int n = comNumberOf(comName);
@@ -17,10 +44,7 @@ SerialPortList makeSerialPortList(QStringList devicePaths) {
     devicePaths.removeAll(QString());
     devicePaths.removeDuplicates();
     // Natural order keeps ttyS2 before ttyS10, so "COMn" stays stable across listings.
-    QCollator collator;
-    collator.setNumericMode(true);
-    std::sort(devicePaths.begin(), devicePaths.end(),
-              [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    std::sort(devicePaths.begin(), devicePaths.end(), naturalLess);
     SerialPortList list;
     list.count = static_cast<int>(devicePaths.size());
     const int kept = std::min(list.count, SerialPortList::MaxNames);
