@@ -3,6 +3,7 @@
 #include "comm/ProtocolHost.h"
 #include "device/OpenOsslarKLD.h"
 #include "device/OsslarKLDCore.h"
+#include "device/OsslarKLDTexts.h"
 #include "device/ProcessPage.h"
 #include "identify/DeviceTable.h"
 #include "support/RecordingUserInterface.h"
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 using namespace ardulen;
@@ -215,4 +217,28 @@ TEST_F(WindowTest, OpensAsAChildOfTheAreaAndGoesWithIt) {
     EXPECT_EQ(area.subWindowList().size(), 1);
     EXPECT_EQ(host.XchgQueue, nullptr);
     EXPECT_EQ(proto->Current, nullptr);
+}
+
+TEST_F(WindowTest, EnglishTranslationReachesEveryList) {
+    QTranslator english;
+    ASSERT_TRUE(english.load(":/i18n/ardulen_device_en.qm"));
+    open();
+    window->show();
+    QCoreApplication::installTranslator(&english);
+    QCoreApplication::sendPostedEvents();
+    const ProcessPage& page = window->processPage();
+    EXPECT_EQ(window->pages().tabText(0), "Process values");
+    EXPECT_EQ(page.ChkGrpInlets->title(), "Input signals");
+    EXPECT_EQ(page.ChkGrpOutlets->itemText(8), "Cooling air sol. valve");
+    EXPECT_EQ(page.EGrpCounter->unit(1), "s Minimum off period");
+    // The same German entry reads differently in the two status lists.
+    EXPECT_EQ(page.CbBxBetriebsart->itemText(1), "01/A1: Delay");
+    EXPECT_EQ(page.CbBxLastS5Step->itemText(1), "01/A1: Deley");
+    EXPECT_EQ(page.CbBxFCode->itemText(18), "56: Off period too short");
+    // The translation file and the text table agree on every entry.
+    for (const TextPair& t : osslar::AllTexts())
+        EXPECT_EQ(translated(t), QString::fromUtf8(t.en)) << t.de;
+    QCoreApplication::removeTranslator(&english);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(window->pages().tabText(0), "Prozesswerte");
 }
