@@ -65,17 +65,20 @@ int main(int argc, char** argv) {
     for (int i = 0; i < bytes; ++i)
         rt.post(&terminal, Message{MsgId::ByteReceived, i & 0xFF, 0});
     const qint64 posted = clock.elapsed();
+    const QString last =
+        TerminalModel::byteText(static_cast<std::uint8_t>((bytes - 1) & 0xFF), DisplayMode::Hex);
     rt.waitUntil(
         [&] {
-            return terminal.paneUpdates() > before &&
-                   terminal.pane()->toPlainText().endsWith(QStringLiteral("$0F"));
+            return terminal.paneUpdates() > before && terminal.pane()->toPlainText().endsWith(last);
         },
         10000);
-    const qint64 shown = clock.elapsed();
-    std::printf("bytes=%d post_ms=%lld shown_ms=%lld pane_updates=%d longest_loop_gap_ms=%lld "
-                "lines=%zu\n",
-                bytes, static_cast<long long>(posted), static_cast<long long>(shown),
-                terminal.paneUpdates() - before, static_cast<long long>(longestGap),
-                terminal.model().lines().size());
-    return 0;
+},
+        10000);
+const qint64 shown = clock.elapsed();
+std::printf("bytes=%d post_ms=%lld shown_ms=%lld pane_updates=%d longest_loop_gap_ms=%lld "
+            "lines=%zu\n",
+            bytes, static_cast<long long>(posted), static_cast<long long>(shown),
+            terminal.paneUpdates() - before, static_cast<long long>(longestGap),
+            terminal.model().lines().size());
+return 0;
 }
