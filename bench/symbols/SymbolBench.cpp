@@ -2,6 +2,7 @@
 //   bench_symbols [SYMBOLS] [LOOKUPS]     (defaults 200000 and 10000)
 #include "core/AtomicWrite.h"
 #include "sim/firmware/FirmwareFiles.h"
+#include "symbols/ArrayExpansion.h"
 #include "symbols/BusDevice.h"
 #include "symbols/MapFiles.h"
 
@@ -76,11 +77,23 @@ int main(int argc, char** argv) {
     std::printf("generated %d symbols, %lld bytes in %.1f ms\n", symbols,
                 static_cast<long long>(text.size()), msSince(t0));
 
-    t0 = Clock::now();
+    // The steps of a device load, one by one, on the text already in memory.
     SymbolTables parsed;
+    t0 = Clock::now();
     readMapBytes(text, parsed);
-    std::printf("parse only:             %8.1f ms (%d symbols)\n", msSince(t0),
-                parsed.totalCount());
+    std::printf("  parse:            %8.1f ms (%d symbols)\n", msSince(t0), parsed.totalCount());
+    t0 = Clock::now();
+    QString error;
+    expandArrays(parsed, nullptr, &error);
+    std::printf("  arrays:           %8.1f ms\n", msSince(t0));
+    t0 = Clock::now();
+    for (TSymbsColl* l : {&parsed.Ram, &parsed.Bit, &parsed.Xram, &parsed.Const})
+        l->Sort(QLatin1Char('N'));
+    std::printf("  sort by name:     %8.1f ms\n", msSince(t0));
+    t0 = Clock::now();
+    for (TSymbsColl* l : {&parsed.Ram, &parsed.Bit, &parsed.Xram, &parsed.Const})
+        l->IndexOf(QStringLiteral("warm"));
+    std::printf("  name indexes:     %8.1f ms\n", msSince(t0));
 
     t0 = Clock::now();
     auto dev = TBusDevice::Create(QStringLiteral("bench"), path, BusDeviceContext{});

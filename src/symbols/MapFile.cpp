@@ -13,14 +13,18 @@ namespace {
 
 constexpr qsizetype MaxLine = 255;
 
-bool isTypeMark(const QByteArray& line) {
+bool isTypeMark(QByteArrayView line) {
     if (line.size() < 3)
         return false;
-    const QByteArray end = line.right(3).toUpper();
+    char end[3];
+    for (int k = 0; k < 3; ++k) {
+        const char c = line[line.size() - 3 + k];
+        end[k] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+    }
     static const char* const Marks[] = {"_UI", "_UC", "U2B", "U3B", "_SI",
                                         "_SC", "_U8", "U16", "_S8", "S16"};
     for (const char* m : Marks)
-        if (end == m)
+        if (end[0] == m[0] && end[1] == m[1] && end[2] == m[2])
             return true;
     return false;
 }
@@ -34,15 +38,15 @@ bool isNameStart(char c) {
 }
 
 // 1-based position of `what` in `line`, 0 when absent.
-int column(const QByteArray& line, const char* what) {
-    return static_cast<int>(line.indexOf(what)) + 1;
+int column(QByteArrayView line, const char* what) {
+    return static_cast<int>(line.indexOf(QByteArrayView(what))) + 1;
 }
 
 struct Columns {
     int n = 0, a = 0, r = 0;
 };
 
-std::optional<Columns> headerOf(const QByteArray& line) {
+std::optional<Columns> headerOf(QByteArrayView line) {
     Columns c;
     c.n = column(line, "ENTRY");
     c.a = column(line, "ADDRESS");
@@ -67,6 +71,54 @@ void place(SymbolTables& t, QString name, std::uint16_t v) {
         t.Xram.Add(std::move(name), v);
 }
 
+QString nameText(QByteArrayView b) {
+    for (const char c : b)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return fromCp1252(b.toByteArray());
+    return QString::fromLatin1(b);
+}
+
+std::uint16_t hexValue(QByteArrayView four) {
+    std::uint16_t v = 0;
+    for (const char c : four)
+        v = static_cast<std::uint16_t>(v * 16 + (c <= '9' ? c - '0' : c - 'A' + 10));
+    return v;
+}
+
+// The lines of the file as views, cut at 255 characters; `bang` marks a line that contains
+// "res_cycl" after its first character and so ends in " !".
+struct Line {
+    QByteArrayView text;
+    bool bang = false;
+    QByteArray full() const { return bang ? text.toByteArray() + " !" : text.toByteArray(); }
+    qsizetype size() const { return text.size() + (bang ? 2 : 0); }
+    char at(qsizetype i) const {
+        if (i < text.size())
+            return text[i];
+        return i == text.size() ? ' ' : '!';
+    }
+};
+
+std::vector<Line> splitLines(const QByteArray& bytes) {
+    std::vector<Line> lines;
+    lines.reserve(static_cast<std::size_t>(bytes.size() / 40 + 1));
+    qsizetype pos = 0;
+    while (pos <= bytes.size()) {
+        qsizetype nl = bytes.indexOf('\n', pos);
+        if (nl < 0)
+            nl = bytes.size();
+        qsizetype end = nl;
+        if (end > pos && bytes[end - 1] == '\r')
+            --end;
+        Line l;
+        l.text = QByteArrayView(bytes.constData() + pos, std::min<qsizetype>(end - pos, MaxLine));
+        l.bang = l.text.size() > 1 && l.text.sliced(1).indexOf(QByteArrayView("res_cycl")) >= 0;
+        lines.push_back(l);
+        pos = nl + 1;
+    }
+    return lines;
+}
+
 } // namespace
 
 void readMapBytes(const QByteArray& bytes, SymbolTables& tables) {
@@ -74,33 +126,29 @@ void readMapBytes(const QByteArray& bytes, SymbolTables& tables) {
     tables.Sfr.Add(QStringLiteral("_A_IF0H"), 225);
     tables.Sfr.Add(QStringLiteral("_A_IF1H"), 227);
 
-    QList<QByteArray> lines = bytes.split('\n');
-    for (QByteArray& l : lines) {
-        if (l.endsWith('\r'))
-            l.chop(1);
-        l.truncate(MaxLine);
-        if (l.indexOf("res_cycl", 1) >= 0)
-            l.append(" !");
-    }
-
+    const std::vector<Line> lines = splitLines(bytes);
     enum class State { Search, Underline, Table };
     State state = State::Search;
     Columns col;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QByteArray& line = lines[i];
+    QByteArray joined; // only for lines that are joined or end in " !"
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
         switch (state) {
         case State::Search:
-            if (const auto h = headerOf(line)) {
+            if (const auto h =
+                    headerOf(line.bang ? QByteArrayView(joined = line.full()) : line.text)) {
                 col = *h;
                 state = State::Underline;
             }
             break;
-        case State::Underline:
-            if (line.indexOf('=', col.n - 1) >= 0) {
+        case State::Underline: {
+            const QByteArrayView text =
+                line.bang ? QByteArrayView(joined = line.full()) : line.text;
+            if (text.indexOf('=', col.n - 1) >= 0 && col.n - 1 < text.size()) {
                 state = State::Table;
-            } else if (line.size() < col.a) {
+            } else if (text.size() < col.a) {
                 // passed over; the underline may still follow
-            } else if (const auto h = headerOf(line)) {
+            } else if (const auto h = headerOf(text)) {
                 // A new header right after an ended table starts the next table instead of
                 // being lost with the old columns.
                 col = *h;
@@ -108,18 +156,34 @@ void readMapBytes(const QByteArray& bytes, SymbolTables& tables) {
                 state = State::Search;
             }
             break;
+        }
         case State::Table: {
-            QByteArray work = line;
-            const bool mark = isTypeMark(line);
-            if (!mark)
-                work.truncate(col.a + 3);
+            // A line ending in " !" never ends in a type mark.
+            const bool mark = !line.bang && isTypeMark(line.text);
+            QByteArrayView work;
             if (mark && line.size() >= col.a - 2) {
-                work += ' ';
-                if (i + 1 < lines.size())
-                    work += lines[++i].mid(col.a - 1, 4);
-            } else if (work.size() < col.a) {
-                state = State::Underline;
-                break;
+                joined = line.text.toByteArray();
+                joined += ' ';
+                if (i + 1 < lines.size()) {
+                    const QByteArrayView next = lines[++i].text;
+                    if (col.a - 1 < next.size())
+                        joined += next.sliced(col.a - 1,
+                                              std::min<qsizetype>(4, next.size() - (col.a - 1)));
+                }
+                work = joined;
+            } else {
+                if (mark) {
+                    work = line.text;
+                } else if (!line.bang || line.text.size() >= col.a + 3) {
+                    work = line.text.first(std::min<qsizetype>(line.text.size(), col.a + 3));
+                } else {
+                    joined = line.full().left(col.a + 3);
+                    work = joined;
+                }
+                if (work.size() < col.a) {
+                    state = State::Underline;
+                    break;
+                }
             }
             const qsizetype n0 = col.n - 1;
             const qsizetype len = work.size();
@@ -129,10 +193,8 @@ void readMapBytes(const QByteArray& bytes, SymbolTables& tables) {
                 qsizetype end = work.indexOf(' ', n0);
                 if (end < 0)
                     end = len;
-                const QString name = fromCp1252(work.mid(n0, end - n0));
-                const auto v = static_cast<std::uint16_t>(work.right(4).toUInt(nullptr, 16));
-                place(tables, name, v);
-            } else if (!(line.size() >= col.r && line[col.r - 1] != ' ')) {
+                place(tables, nameText(work.sliced(n0, end - n0)), hexValue(work.last(4)));
+            } else if (!(line.size() >= col.r && line.at(col.r - 1) != ' ')) {
                 state = State::Search;
             }
             break;

@@ -28,24 +28,66 @@ void TSymbsColl::invalidate() {
 
 void TSymbsColl::Add(QString name, std::uint16_t value) {
     m_items.push_back(TSymbs{std::move(name), value});
-    // Appending cannot change an earlier first match, so a built name index stays valid.
-    if (m_nameIndexValid)
-        m_byName.emplace(m_items.back().Name, Count() - 1);
+    // Appending cannot change an earlier first match, so a built name index stays valid
+    // while it has room.
+    if (m_nameIndexValid) {
+        if (m_items.size() * 2 > m_slots.size())
+            m_nameIndexValid = false;
+        else
+            insertName(Count() - 1);
+    }
     m_valueIndexValid = false;
 }
 
 void TSymbsColl::Clear() {
     m_items.clear();
-    m_byName.clear();
     invalidate();
 }
 
+void TSymbsColl::insertName(int item) const {
+    const QString& name = m_items[static_cast<std::size_t>(item)].Name;
+    const auto h = static_cast<std::uint32_t>(CaseInsensitiveHash()(name));
+    if (m_hashes.size() <= static_cast<std::size_t>(item))
+        m_hashes.resize(m_items.size());
+    m_hashes[static_cast<std::size_t>(item)] = h;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t pos = h & mask;; pos = (pos + 1) & mask) {
+        const std::int32_t at = m_slots[pos];
+        if (at < 0) {
+            m_slots[pos] = item;
+            return;
+        }
+        // The first of equal names keeps the slot.
+        if (m_hashes[static_cast<std::size_t>(at)] == h &&
+            CaseInsensitiveEqual()(m_items[static_cast<std::size_t>(at)].Name, name))
+            return;
+    }
+}
+
 void TSymbsColl::buildNameIndex() const {
-    m_byName.clear();
-    m_byName.reserve(m_items.size());
-    for (std::size_t i = 0; i < m_items.size(); ++i)
-        m_byName.emplace(m_items[i].Name, static_cast<int>(i));
+    std::size_t capacity = 16;
+    while (capacity < m_items.size() * 4)
+        capacity *= 2;
+    m_slots.assign(capacity, -1);
+    m_hashes.assign(m_items.size(), 0);
     m_nameIndexValid = true;
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        insertName(static_cast<int>(i));
+}
+
+int TSymbsColl::findName(const QString& name) const {
+    if (!m_nameIndexValid)
+        buildNameIndex();
+    const auto h = static_cast<std::uint32_t>(CaseInsensitiveHash()(name));
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t pos = h & mask;; pos = (pos + 1) & mask) {
+        const std::int32_t at = m_slots[pos];
+        if (at < 0)
+            return -1;
+        if (m_hashes[static_cast<std::size_t>(at)] == h &&
+            CaseInsensitiveEqual()(m_items[static_cast<std::size_t>(at)].Name, name))
+            return at;
+    }
 }
 
 void TSymbsColl::buildValueIndex() const {
@@ -68,10 +110,8 @@ void TSymbsColl::buildValueIndex() const {
 }
 
 int TSymbsColl::IndexOf(const QString& name) const {
-    if (!m_nameIndexValid)
-        buildNameIndex();
-    const auto it = m_byName.find(name);
-    return it == m_byName.end() ? -1 : m_items[static_cast<std::size_t>(it->second)].Value;
+    const int at = findName(name);
+    return at < 0 ? -1 : m_items[static_cast<std::size_t>(at)].Value;
 }
 
 std::uint16_t TSymbsColl::Lookup(const QString& name) const {
@@ -108,8 +148,11 @@ void TSymbsColl::Sort(QChar order) {
                          [](const TSymbs& a, const TSymbs& b) { return a.Value < b.Value; });
     } else {
         m_order = QLatin1Char('N');
+        // Ordinal: UTF-16 code units in order, inline rather than through QString::compare.
         std::stable_sort(m_items.begin(), m_items.end(), [](const TSymbs& a, const TSymbs& b) {
-            return QStringView(a.Name).compare(QStringView(b.Name)) < 0;
+            const char16_t* x = reinterpret_cast<const char16_t*>(a.Name.constData());
+            const char16_t* y = reinterpret_cast<const char16_t*>(b.Name.constData());
+            return std::lexicographical_compare(x, x + a.Name.size(), y, y + b.Name.size());
         });
     }
     invalidate();

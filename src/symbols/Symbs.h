@@ -71,8 +71,13 @@ private:
     QChar m_order = QLatin1Char('N');
     std::vector<TSymbs> m_items;
 
+    // Open addressing over item positions: no allocation per symbol, so indexing a map of
+    // hundreds of thousands of names stays cheap.
+    int findName(const QString& name) const;
+    void insertName(int item) const;
     mutable bool m_nameIndexValid = false;
-    mutable std::unordered_map<QString, int, CaseInsensitiveHash, CaseInsensitiveEqual> m_byName;
+    mutable std::vector<std::int32_t> m_slots;   // item position, -1 = empty
+    mutable std::vector<std::uint32_t> m_hashes; // per item
     mutable bool m_valueIndexValid = false;
     mutable std::unordered_map<std::uint16_t, int> m_firstByValue;
     mutable std::vector<int> m_firstByLowByte; // 256 entries, -1 = none
