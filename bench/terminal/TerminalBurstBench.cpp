@@ -72,13 +72,11 @@ int main(int argc, char** argv) {
             return terminal.paneUpdates() > before && terminal.pane()->toPlainText().endsWith(last);
         },
         10000);
-},
-        10000);
-const qint64 shown = clock.elapsed();
-std::printf("bytes=%d post_ms=%lld shown_ms=%lld pane_updates=%d longest_loop_gap_ms=%lld "
-            "lines=%zu\n",
-            bytes, static_cast<long long>(posted), static_cast<long long>(shown),
-            terminal.paneUpdates() - before, static_cast<long long>(longestGap),
-            terminal.model().lines().size());
-return 0;
+    const qint64 shown = clock.elapsed();
+    std::printf("bytes=%d post_ms=%lld shown_ms=%lld pane_updates=%d longest_loop_gap_ms=%lld "
+                "lines=%zu\n",
+                bytes, static_cast<long long>(posted), static_cast<long long>(shown),
+                terminal.paneUpdates() - before, static_cast<long long>(longestGap),
+                terminal.model().lines().size());
+    return 0;
 }
