@@ -307,3 +307,15 @@ TEST_F(DeviceWindowTest, ClosingCancelsQueuedAndRunningExchanges) {
     core.reset();
     EXPECT_EQ(busDevices.Count(), 1);
 }
+
+TEST_F(DeviceWindowTest, SymbolBaseWithoutGenerationDigitsFallsBackToTheFirstLayout) {
+    ASSERT_TRUE(test::writeTestSymbolFile(dir.path(), "QS01240"));
+    entry.SymbolBase = "QS01240";
+    TestFirmware::setByte(memory, "S5StepVorFC", 194);
+    open();
+    EXPECT_TRUE(core->symbolsLoaded());
+    EXPECT_EQ(core->FirmwareGeneration(), 0);
+    EXPECT_FALSE(view.lastErrorShown);
+    onePass();
+    EXPECT_EQ(view.lastStep, 2);
+}
