@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -29,7 +30,10 @@ LinkService& service() {
     return s;
 }
 
-LinkService::LinkService() = default;
+LinkService::LinkService() {
+    // The byte trace can also be switched on from outside, for a program without a debug window.
+    m_debug = std::getenv("ARDULEN_EBUS_DEBUG") != nullptr;
+}
 
 LinkService::~LinkService() {
     disconnect();
@@ -190,13 +194,17 @@ Result LinkService::send(std::uint32_t handle, Request request, std::vector<std:
     const bool finished = m_done.wait_for(lock, std::chrono::seconds(30),
                                           [&pending] { return pending.done.has_value(); });
     if (!finished) {
+        if (m_link && !m_queue.empty() && m_queue.front() == &pending) {
+            m_link->cancel(); // on the bus: end it, and keep its result from the next sender
+            m_link->takeCompletion();
+        }
         std::erase(m_queue, &pending);
-        if (m_link && !m_queue.empty() && m_queue.front() == &pending)
-            m_link->cancel();
         m_lastError = EBUS_ERR_BUS;
         return Result::Timeout;
     }
     const Result r = pending.done->result;
+    if (m_debug)
+        std::fprintf(stderr, "ebus result %s\n", resultText(r));
     if (answer)
         *answer = std::move(pending.done->answer);
     m_lastError = r == Result::Ok            ? EBUS_ERR_NONE
@@ -317,25 +325,26 @@ void LinkService::run() {
                     lost = true; // adapter pulled or peer closed
                 }
             }
-            if (!m_queue.empty() && !m_link->busy()) {
-                const Result r = m_link->submit(m_queue.front()->request, nowUs());
-                if (r != Result::Ok) {
-                    m_queue.front()->done = Completion{r, {}};
-                    m_queue.pop_front();
-                    m_done.notify_all();
-                }
-            }
             m_link->onTime(nowUs());
+            // The finished request leaves the queue before the next one is taken.
+            if (auto c = m_link->takeCompletion(); c && !m_queue.empty()) {
+                m_queue.front()->done = std::move(*c);
+                m_queue.pop_front();
+                m_done.notify_all();
+            }
+            while (!m_queue.empty() && !m_link->busy()) {
+                const Result r = m_link->submit(m_queue.front()->request, nowUs());
+                if (r == Result::Ok)
+                    break;
+                m_queue.front()->done = Completion{r, {}};
+                m_queue.pop_front();
+                m_done.notify_all();
+            }
             const auto out = m_link->takeOutput();
             if (!out.empty()) {
                 trace("tx", out.data(), out.size());
                 if (!m_transport->writeAll(out.data(), out.size()))
                     lost = true;
-            }
-            if (auto c = m_link->takeCompletion(); c && !m_queue.empty()) {
-                m_queue.front()->done = std::move(*c);
-                m_queue.pop_front();
-                m_done.notify_all();
             }
             for (Received& r : m_link->takeReceived()) {
                 for (const auto& [id, h] : m_handles) {

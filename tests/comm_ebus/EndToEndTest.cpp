@@ -1,0 +1,112 @@
+// End to end: our adapter library, loaded as the program loads it, on the pseudo-terminal of
+// the simulator process, as on a plain USB adapter. Runs in real time at 2400 Bd.
+#include "comm/BusProtocol.h"
+#include "comm/ProtocolHost.h"
+#include "comm/ebus/EBusOpen.h"
+#include "core/QtRuntime.h"
+#include "support/MessageRecorder.h"
+#include "support/RecordingUserInterface.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace ardulen;
+
+namespace {
+
+class Devsim {
+public:
+    Devsim() {
+        m_link = QDir::temp().filePath(
+            QStringLiteral("ardulen-ebus-e2e-%1").arg(QCoreApplication::applicationPid()));
+        m_proc.setProgram(QStringLiteral(ARDULEN_DEVSIM));
+        m_proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_proc.setArguments({"--protocol", "ebus", "--link", m_link});
+        m_proc.start();
+        for (int i = 0; i < 500 && !QFileInfo(m_link).isSymLink(); ++i) {
+            if (m_proc.state() == QProcess::NotRunning)
+                break;
+            QThread::msleep(10);
+        }
+    }
+    ~Devsim() {
+        m_proc.terminate();
+        if (!m_proc.waitForFinished(5000))
+            m_proc.kill();
+        m_proc.waitForFinished(2000);
+    }
+    bool ready() const { return QFileInfo(m_link).isSymLink(); }
+    // A simulator built without the eBus refuses the option at once.
+    bool refusedOption() const {
+        return m_proc.state() == QProcess::NotRunning && m_proc.exitCode() == 2;
+    }
+    const QString& link() const { return m_link; }
+
+private:
+    QProcess m_proc;
+    QString m_link;
+};
+
+struct EBusEndToEnd : ::testing::Test {
+    QtRuntime rt;
+    test::RecordingUserInterface ui;
+    Services services{rt, ui};
+    ProtocolHost host{services};
+    test::MessageRecorder window{&rt};
+    int hook = 0;
+
+    void SetUp() override {
+        hook = rt.addIdleHook([this] {
+            if (TBusProtocol* p = host.CurrentProtocol())
+                p->Run();
+        });
+    }
+    void TearDown() override {
+        host.setProtocol(nullptr);
+        rt.removeIdleHook(hook);
+    }
+    bool run(TXChgBytes& x) {
+        window.clear();
+        x.NotifyWindow = &window;
+        x.SetRange(0, 0);
+        x.ScheduleIn(0);
+        if (!host.CurrentProtocol()->Enqueue(&x))
+            return false;
+        rt.waitUntil(
+            [&] {
+                return window.count(MsgId::ExchangeDone) + window.count(MsgId::ExchangeFailed) > 0;
+            },
+            20000);
+        return window.count(MsgId::ExchangeDone) == 1;
+    }
+};
+
+} // namespace
+
+TEST_F(EBusEndToEnd, ReadAndWriteThroughTheLibraryOnAPty) {
+    Devsim devsim;
+    if (devsim.refusedOption())
+        GTEST_SKIP() << "this ardulen-devsim has no --protocol ebus";
+    ASSERT_TRUE(devsim.ready());
+    QString error;
+    ASSERT_TRUE(openEBusProtocol(host, devsim.link(), error, 0xFF,
+                                 QStringLiteral(ARDULEN_EBUS_LIBRARY_PATH)))
+        << error.toStdString() << " " << ui.messages.join('|').toStdString();
+
+    // Written through the device's acknowledged write, then read back in one payload.
+    TXChgBytes write(services, &window);
+    for (std::uint8_t i = 0; i < 4; ++i)
+        write.Add('W', static_cast<std::uint16_t>(0x300 + i), static_cast<std::uint8_t>(0xA9 + i));
+    ASSERT_TRUE(run(write));
+    EXPECT_EQ(window.count(MsgId::ItemAnswered), 4);
+
+    TXChgBytes back(services, &window);
+    back.AddRange('R', 0x300, 0x303, nullptr);
+    ASSERT_TRUE(run(back));
+    for (int i = 0; i < back.Count(); ++i)
+        EXPECT_EQ(back.at(i)->Value, 0xA9 + i) << i;
+}
