@@ -129,7 +129,7 @@ int TSComProtocol::DirectSerial(char cmd, std::uint8_t addr, std::uint16_t value
             if (address) {
                 DirectSend(addr);
                 state = tsAdr;
-            } else if (const int r = DirectRead(); r == c) {
+            } else if (const int r = DirectRead(); r == c || (read && r == SubstituteEcho)) {
                 DirectSend(addr);
                 state = tsAdr;
             } else {
@@ -140,9 +140,11 @@ int TSComProtocol::DirectSerial(char cmd, std::uint8_t addr, std::uint16_t value
             if (address) {
                 result = DirectRead();
                 state = tsReady;
-            } else if (DirectRead() == addr) {
+            } else if (const int r = DirectRead(); r == addr) {
                 DirectSend(read ? addr : v);
                 state = tsDat;
+            } else if (read && r == SubstituteEcho && ++rounds <= MaxDirectSyncRounds) {
+                DirectSend(addr); // as the queued handshake does: the address once more
             } else {
                 state = tsSync;
             }
