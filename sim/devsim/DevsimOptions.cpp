@@ -7,10 +7,11 @@
 namespace ardulen::sim {
 
 const char* const DevsimUsage =
-    "usage: ardulen-devsim [--protocol vira2|vozuzor] [--baud N] [--link PATH] [--no-echo]\n"
+    "usage: ardulen-devsim [--protocol vira2|vozuzor|ebus] [--baud N] [--link PATH] [--no-echo]\n"
     "                      [--bluetooth] [--firmware NAME] [--address N] [--seed N]\n"
     "                      [--faults LIST] [--no-pacing] [--stats FILE]\n"
-    "  LIST: drop=P,corrupt=P,dup=P,insert=P,foreign=MS,reset=P,notready=P,silent\n";
+    "  LIST: drop=P,corrupt=P,dup=P,insert=P,foreign=MS,reset=P,notready=P,silent\n"
+    "  NAME: demo (small built-in image), a built-in firmware (default kld400), or FILE.fw\n";
 
 namespace {
 
@@ -103,6 +104,8 @@ std::optional<DevsimOptions> parseDevsimOptions(const std::vector<std::string>& 
                 o.rig.protocol = WireProtocol::Vira2;
             else if (v == "vozuzor")
                 o.rig.protocol = WireProtocol::VozuZor;
+            else if (v == "ebus")
+                o.ebus = true;
             else {
                 error = "unknown protocol: " + v;
                 return std::nullopt;

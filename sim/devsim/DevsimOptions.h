@@ -11,9 +11,10 @@ namespace ardulen::sim {
 struct DevsimOptions {
     RigOptions rig;
     std::string link = "/tmp/ardulen-sim";
-    std::string firmware = "demo";
+    std::string firmware = "kld400";
     std::string statsFile; // turnaround figures are also written here at exit
     bool pacing = true;
+    bool ebus = false; // an eBus with one controller instead of a serial line
 };
 
 // Parses the command line (without argv[0]). On failure returns none and sets `error`.

@@ -1,10 +1,11 @@
 // ardulen-devsim: the simulated device on a pseudo-terminal, paced in real time.
 #include "core/SimRuntime.h"
-#include "sim/core/DemoImage.h"
 #include "sim/core/SimRig.h"
+#include "sim/devsim/DeviceImage.h"
 #include "sim/devsim/DevsimOptions.h"
 #include "sim/devsim/PtyLink.h"
 #include "sim/devsim/Turnaround.h"
+#include "sim/ebus/EBusRig.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -51,9 +52,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     DevsimOptions opt = *parsed;
-    auto image = imageByName(opt.firmware);
+    auto image = deviceImage(opt.firmware, error);
     if (!image) {
-        std::cerr << "ardulen-devsim: unknown firmware: " << opt.firmware << "\n";
+        std::cerr << "ardulen-devsim: " << error << "\n";
         return 2;
     }
     const std::uint32_t nominalBaud = opt.rig.baud;
@@ -68,9 +69,25 @@ int main(int argc, char** argv) {
     }
 
     SimRuntime rt;
-    SimRig rig(rt, opt.rig, std::move(*image));
     std::vector<std::uint8_t> out;
-    rig.setPcReceive([&](std::uint8_t b) { out.push_back(b); });
+    // The eBus runs at its own 2400 Bd, as a plain adapter shows it: every bus byte comes back.
+    std::unique_ptr<SimRig> serialRig;
+    std::unique_ptr<EBusRig> ebusRig;
+    if (opt.ebus) {
+        ebusRig = std::make_unique<EBusRig>(rt, std::move(*image));
+        ebusRig->setPcReceive([&](std::uint8_t b) { out.push_back(b); });
+    } else {
+        serialRig = std::make_unique<SimRig>(rt, opt.rig, std::move(*image));
+        serialRig->setPcReceive([&](std::uint8_t b) { out.push_back(b); });
+    }
+    const auto plant =
+        startPlant(opt.firmware, ebusRig ? ebusRig->memory() : serialRig->memory(), rt);
+    auto pcWrite = [&](std::span<const std::uint8_t> bytes) {
+        if (ebusRig)
+            ebusRig->pcWrite(bytes);
+        else
+            serialRig->pcWrite(bytes);
+    };
 
     const auto start = std::chrono::steady_clock::now();
     auto wallUs = [&] {
@@ -89,8 +106,11 @@ int main(int argc, char** argv) {
     };
 
     std::cout << "ardulen-devsim: "
-              << (opt.rig.protocol == WireProtocol::Vira2 ? "vira2" : "vozuzor") << " "
-              << nominalBaud << " baud" << (opt.rig.bluetooth ? " bluetooth" : "")
+              << (opt.ebus                                  ? "ebus"
+                  : opt.rig.protocol == WireProtocol::Vira2 ? "vira2"
+                                                            : "vozuzor")
+              << " " << (opt.ebus ? 2400 : nominalBaud) << " baud"
+              << (opt.rig.bluetooth ? " bluetooth" : "")
               << (opt.rig.echo && !opt.rig.bluetooth ? " echo" : "") << " on " << pty.slaveName()
               << " link " << opt.link << std::endl;
 
@@ -119,7 +139,7 @@ int main(int argc, char** argv) {
                 fromPc += static_cast<std::uint64_t>(n);
                 turnaround.fromPc(wallUs());
                 catchUp();
-                rig.pcWrite(std::span(in.data(), static_cast<std::size_t>(n)));
+                pcWrite(std::span(in.data(), static_cast<std::size_t>(n)));
             }
         }
     }

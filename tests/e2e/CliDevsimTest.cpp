@@ -27,7 +27,9 @@ public:
                                            .arg(++counter));
         m_stats = m_link + QStringLiteral(".stats");
         m_proc.setProgram(QStringLiteral(ARDULEN_DEVSIM));
-        m_proc.setArguments(QStringList{"--link", m_link, "--stats", m_stats} + args);
+        // The small built-in image, whose EEPROM holds a known pattern.
+        m_proc.setArguments(
+            QStringList{"--link", m_link, "--stats", m_stats, "--firmware", "demo"} + args);
         m_proc.start();
         // Ready when the link exists.
         for (int i = 0; i < 500 && !QFileInfo(m_link).isSymLink(); ++i) {
