@@ -23,8 +23,11 @@ Editgroup::Editgroup(QWidget* parent) : QGroupBox(parent) {
     m_grid = new QGridLayout(inner);
     m_grid->setContentsMargins(2, 2, 2, 2);
     m_grid->setColumnStretch(0, 1);
-    m_grid->setRowStretch(0, 0);
+    m_grid->setAlignment(Qt::AlignTop);
     scroll->setWidget(inner);
+    // The group's own background shows through.
+    scroll->viewport()->setAutoFillBackground(false);
+    inner->setAutoFillBackground(false);
     outer->addWidget(scroll);
 }
 
