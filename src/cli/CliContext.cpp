@@ -2,6 +2,7 @@
 
 #include "comm/BusProtocol.h"
 #include "comm/XChgBytes.h"
+#include "comm/ebus/EBusOpen.h"
 #include "comm/serial/SComProtocol.h"
 #include "comm/serial/SerialSettings.h"
 #include "comm/serial/VozuZorProtocol.h"
@@ -68,7 +69,10 @@ bool CliContext::open(QString& error) {
     if (!error.isEmpty())
         return false;
     const bool comName = m_opt.port.startsWith(QLatin1String("COM"), Qt::CaseInsensitive);
-    if (!comName && !QFileInfo::exists(m_opt.port)) {
+    // A network eBus adapter is named host:port, not by a file.
+    const bool network =
+        m_opt.protocol == CliProtocol::EBus && !m_opt.port.contains(QLatin1Char('/'));
+    if (!comName && !network && !QFileInfo::exists(m_opt.port)) {
         error = QStringLiteral("port missing: %1").arg(m_opt.port);
         return false;
     }
@@ -101,8 +105,11 @@ bool CliContext::open(QString& error) {
         break;
     }
     case CliProtocol::EBus:
-        error = QStringLiteral("protocol ebus is not available in this build");
-        return false;
+        // Our adapter library, with this port as its port 1.
+        opened = openEBusProtocol(m_host, m_opt.port, error);
+        if (!opened && m_ui.linesPrinted() == printedBefore)
+            return false;
+        break;
     }
     if (!opened) {
         // The protocol has said why already when it printed something.
