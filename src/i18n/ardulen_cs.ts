@@ -368,6 +368,14 @@ Zkontrolujte připojení!</translation>
       <source>Mail senden an: </source>
       <translation>Odeslat e-mail na: </translation>
     </message>
+    <message>
+      <source>&amp;Grafik</source>
+      <translation>&amp;Grafika</translation>
+    </message>
+    <message>
+      <source>Grafik kann nicht geladen werden: </source>
+      <translation>Obrázek nelze načíst: </translation>
+    </message>
   </context>
   <context>
     <name>ardulen::TSComTerminal</name>

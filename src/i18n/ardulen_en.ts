@@ -368,6 +368,14 @@ Please check connection!</translation>
       <source>Mail senden an: </source>
       <translation>Send mail to: </translation>
     </message>
+    <message>
+      <source>&amp;Grafik</source>
+      <translation>&amp;Graphics</translation>
+    </message>
+    <message>
+      <source>Grafik kann nicht geladen werden: </source>
+      <translation>Cannot load the picture: </translation>
+    </message>
   </context>
   <context>
     <name>ardulen::TSComTerminal</name>

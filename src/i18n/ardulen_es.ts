@@ -368,6 +368,14 @@ Please check connection!</source>
       <source>Mail senden an: </source>
       <translation>Enviar correo a: </translation>
     </message>
+    <message>
+      <source>&amp;Grafik</source>
+      <translation>&amp;Gráfico</translation>
+    </message>
+    <message>
+      <source>Grafik kann nicht geladen werden: </source>
+      <translation>No se puede cargar la imagen: </translation>
+    </message>
   </context>
   <context>
     <name>ardulen::TSComTerminal</name>

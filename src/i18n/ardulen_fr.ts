@@ -368,6 +368,14 @@ Veuillez vérifier la connexion !</translation>
       <source>Mail senden an: </source>
       <translation>Envoyer un e-mail à : </translation>
     </message>
+    <message>
+      <source>&amp;Grafik</source>
+      <translation>&amp;Graphique</translation>
+    </message>
+    <message>
+      <source>Grafik kann nicht geladen werden: </source>
+      <translation>Impossible de charger l'image : </translation>
+    </message>
   </context>
   <context>
     <name>ardulen::TSComTerminal</name>

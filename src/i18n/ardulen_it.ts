@@ -368,6 +368,14 @@ Controllare il collegamento!</translation>
       <source>Mail senden an: </source>
       <translation>Invia e-mail a: </translation>
     </message>
+    <message>
+      <source>&amp;Grafik</source>
+      <translation>&amp;Grafica</translation>
+    </message>
+    <message>
+      <source>Grafik kann nicht geladen werden: </source>
+      <translation>Impossibile caricare l'immagine: </translation>
+    </message>
   </context>
   <context>
     <name>ardulen::TSComTerminal</name>

@@ -215,6 +215,10 @@ T = [
     ("Error logging", "Error logging", "Journal des erreurs", "Registro de errores",
      "Registro errori", "Záznam chyb"),
     ("Tarno", "Tarno", "Tarno", "Tarno", "Tarno", "Tarno"),
+    ("&Grafik", "&Graphics", "&Graphique", "&Gráfico", "&Grafica", "&Grafika"),
+    ("Grafik kann nicht geladen werden: ", "Cannot load the picture: ",
+     "Impossible de charger l'image : ", "No se puede cargar la imagen: ",
+     "Impossibile caricare l'immagine: ", "Obrázek nelze načíst: "),
     # Serial interface dialogs
     ("&COM-Port", "&COM port", "Port &COM", "Puerto &COM", "Porta &COM", "Port &COM"),
     ("&Baudrate: ", "&Baud rate:", "&Débit : ", "&Velocidad: ", "&Velocità: ", "&Rychlost: "),

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -185,4 +186,25 @@ TEST_F(MainWindowTest, Screenshots) {
         ASSERT_TRUE(
             form->grab().save(QDir(out).filePath(QString("main-terminal-%1.png").arg(name))));
     }
+}
+
+TEST_F(MainWindowTest, PictureViewerShowsReadablePicturesOnly) {
+    start("[Language]\r\nInstLang=1\r\nLang=1\r\n[Interface]\r\nProtocol=COCO\r\n");
+    const QString good = QDir(dir.path()).filePath("pic.bmp");
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(good, "BMP"));
+    const QString bad = QDir(dir.path()).filePath("bad.bmp");
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("BM\xff\xff\xff\x7f garbage");
+    }
+    const auto before = form->mdiArea()->subWindowList().size();
+    form->openPictureFile(bad);
+    EXPECT_EQ(form->mdiArea()->subWindowList().size(), before);
+    EXPECT_TRUE(ui.messages.value(0).contains("bad.bmp"));
+    form->openPictureFile(good);
+    EXPECT_EQ(form->mdiArea()->subWindowList().size(), before + 1);
+    EXPECT_TRUE(form->FindFormByName("frmPictureViewer"));
 }

@@ -2,6 +2,7 @@
 
 #include "app/MessageTable.h"
 #include "app/ShellRules.h"
+#include "app/ui/PictureViewer.h"
 #include "app/ui/SComTerminal.h"
 #include "app/ui/SmallDialogs.h"
 #include "app/ui/SplashWin.h"
@@ -71,6 +72,9 @@ TMainForm::TMainForm(Runtime& rt, UserInterface& ui, ProtocolFactory& factory,
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
+    // Moving over the free area ends a forgotten hourglass.
+    m_mdi->viewport()->setMouseTracking(true);
+    m_mdi->viewport()->installEventFilter(this);
     buildStatusBar();
     buildMenus();
     m_controller =
@@ -192,6 +196,7 @@ void TMainForm::buildMenus() {
             &QAction::triggered, this, param);
     connect(addAction(open, "mnuOpenSicherheit", QT_TR_NOOP("S&icherheitsparameter"), nullptr),
             &QAction::triggered, this, fixed);
+    addAction(open, "mnuOpenGrafik", QT_TR_NOOP("&Grafik"), &TMainForm::openPicture);
     file->addSeparator();
     addAction(file, "mnuBeenden", QT_TR_NOOP("&Beenden"), &TMainForm::requestClose);
 
@@ -477,6 +482,36 @@ void TMainForm::openTextFile(const QString& titleKey, const QString& filterKey,
     addChild(viewer);
     m_services.ui.setBusy(false);
     setStatusText(QString());
+}
+
+void TMainForm::openPicture() {
+    const auto name = m_services.ui.chooseOpenFile(
+        MessageTable::text(QStringLiteral("strcGraphikDateiOeffnen")),
+        MessageTable::text(QStringLiteral("strcFilterBMP_WMF")) +
+            QStringLiteral("|*.BMP;*.bmp;*.SVG;*.svg;*.JPG;*.jpg;*.PNG;*.png"),
+        QStringLiteral("*.BMP;*.WMF"));
+    if (name)
+        openPictureFile(*name);
+}
+
+void TMainForm::openPictureFile(const QString& path) {
+    m_services.ui.setBusy(true);
+    auto viewer = std::make_unique<PictureViewer>(QFileInfo(path).fileName());
+    QString error;
+    const bool ok = viewer->load(path, &error);
+    m_services.ui.setBusy(false);
+    if (!ok) {
+        m_services.ui.showMessage(tr("Grafik kann nicht geladen werden: ") + path +
+                                  QLatin1Char('\n') + error);
+        return;
+    }
+    addChild(viewer.release());
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_mdi->viewport() && e->type() == QEvent::MouseMove)
+        setDefaultCursor();
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void TMainForm::showAbout() {

@@ -67,6 +67,8 @@ public:
     // Returns the file written, empty when nothing was.
     QString saveBitmap();
     void openTextFile(const QString& titleKey, const QString& filterKey, const QString& ext);
+    void openPicture();
+    void openPictureFile(const QString& path);
     void showAbout();
     void openHome();
     void openMail();
@@ -77,6 +79,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
