@@ -60,7 +60,7 @@ protected:
     }
 };
 
-TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneWritesAreStored) {
+TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
     const SoakCase c = GetParam();
     RigOptions o;
     o.protocol = c.protocol;
@@ -104,7 +104,7 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneWritesAreStored) {
     };
     std::mt19937 rng(c.seed);
     std::vector<std::unique_ptr<TXChgBytes>> all;
-    int doneWrites = 0, lostWrites = 0, silent = 0;
+    int doneWrites = 0, lostWrites = 0, wrongReads = 0, silent = 0;
     for (int n = 0; n < c.exchanges; ++n) {
         current = n;
         const bool write = rng() % 2;
@@ -139,6 +139,18 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneWritesAreStored) {
         const Outcome& out = outcomes[key];
         if (out.done + out.failed == 0)
             ++silent;
+        if (!write && out.done == 1) {
+            const auto space = eeprom ? DeviceMemory::Space::Eeprom : DeviceMemory::Space::Ram;
+            for (int i = 0; i < count; ++i)
+                if (x->at(i)->Value != rig.memory().read(space, std::uint16_t(first + i))) {
+                    ++wrongReads;
+                    ADD_FAILURE() << "exchange " << n << ": read reported done, "
+                                  << (eeprom ? "EEPROM " : "RAM ") << first + i << " gave "
+                                  << int(x->at(i)->Value) << " not "
+                                  << int(rig.memory().read(space, std::uint16_t(first + i)));
+                    break;
+                }
+        }
         if (write && out.done == 1) {
             ++doneWrites;
             const auto space = eeprom ? DeviceMemory::Space::Eeprom : DeviceMemory::Space::Ram;
@@ -165,6 +177,7 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneWritesAreStored) {
     EXPECT_EQ(silent, 0) << "exchanges that ended without 0x8004 or 0x800D";
     EXPECT_EQ(twice, 0) << "exchanges that ended more than once";
     EXPECT_EQ(lostWrites, 0);
+    EXPECT_EQ(wrongReads, 0);
     EXPECT_GT(done, c.exchanges / 2) << "the line is disturbed, not dead";
     const auto& s = rig.line().stats();
     std::printf("%s: %d done (%d writes), %d failed; faults: %llu dropped %llu corrupted %llu "
