@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -110,3 +111,29 @@ TEST_F(EBusEndToEnd, ReadAndWriteThroughTheLibraryOnAPty) {
     for (int i = 0; i < back.Count(); ++i)
         EXPECT_EQ(back.at(i)->Value, 0xA9 + i) << i;
 }
+
+#ifdef ARDULEN_CLI
+// The command line in its own process, as production testers run it.
+TEST_F(EBusEndToEnd, CommandLineWritesAndReads) {
+    Devsim devsim;
+    if (devsim.refusedOption())
+        GTEST_SKIP() << "this ardulen-devsim has no --protocol ebus";
+    ASSERT_TRUE(devsim.ready());
+    auto cli = [&](const QStringList& args) {
+        QProcess p;
+        p.setProgram(QStringLiteral(ARDULEN_CLI));
+        p.setArguments(QStringList{"--protocol", "ebus", "--port", devsim.link()} + args);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ARDULEN_EBUS_LIBRARY"),
+                   QStringLiteral(ARDULEN_EBUS_LIBRARY_PATH));
+        p.setProcessEnvironment(env);
+        p.start();
+        p.waitForFinished(30000);
+        return std::make_pair(p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()));
+    };
+    EXPECT_EQ(cli({"write", "W", "0x310", "0xAA", "7"}).first, 0);
+    const auto [code, out] = cli({"read", "R", "0x310", "0x311"});
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(out, QStringLiteral("784 170\n785 7\n"));
+}
+#endif
