@@ -70,6 +70,26 @@ struct EBusEndToEnd : ::testing::Test {
         host.setProtocol(nullptr);
         rt.removeIdleHook(hook);
     }
+    // Opens our library on `device`, writes four bytes through the device's acknowledged
+    // write (two of them need escaping on the wire) and reads them back in one payload.
+    void writeAndReadBack(const QString& device) {
+        QString error;
+        ASSERT_TRUE(
+            openEBusProtocol(host, device, error, 0xFF, QStringLiteral(ARDULEN_EBUS_LIBRARY_PATH)))
+            << error.toStdString() << " " << ui.messages.join('|').toStdString();
+        TXChgBytes write(services, &window);
+        for (std::uint8_t i = 0; i < 4; ++i)
+            write.Add('W', static_cast<std::uint16_t>(0x300 + i),
+                      static_cast<std::uint8_t>(0xA9 + i));
+        ASSERT_TRUE(run(write));
+        EXPECT_EQ(window.count(MsgId::ItemAnswered), 4);
+
+        TXChgBytes back(services, &window);
+        back.AddRange('R', 0x300, 0x303, nullptr);
+        ASSERT_TRUE(run(back));
+        for (int i = 0; i < back.Count(); ++i)
+            EXPECT_EQ(back.at(i)->Value, 0xA9 + i) << i;
+    }
     bool run(TXChgBytes& x) {
         window.clear();
         x.NotifyWindow = &window;
@@ -93,24 +113,26 @@ TEST_F(EBusEndToEnd, ReadAndWriteThroughTheLibraryOnAPty) {
     if (devsim.refusedOption())
         GTEST_SKIP() << "this ardulen-devsim has no --protocol ebus";
     ASSERT_TRUE(devsim.ready());
-    QString error;
-    ASSERT_TRUE(openEBusProtocol(host, devsim.link(), error, 0xFF,
-                                 QStringLiteral(ARDULEN_EBUS_LIBRARY_PATH)))
-        << error.toStdString() << " " << ui.messages.join('|').toStdString();
-
-    // Written through the device's acknowledged write, then read back in one payload.
-    TXChgBytes write(services, &window);
-    for (std::uint8_t i = 0; i < 4; ++i)
-        write.Add('W', static_cast<std::uint16_t>(0x300 + i), static_cast<std::uint8_t>(0xA9 + i));
-    ASSERT_TRUE(run(write));
-    EXPECT_EQ(window.count(MsgId::ItemAnswered), 4);
-
-    TXChgBytes back(services, &window);
-    back.AddRange('R', 0x300, 0x303, nullptr);
-    ASSERT_TRUE(run(back));
-    for (int i = 0; i < back.Count(); ++i)
-        EXPECT_EQ(back.at(i)->Value, 0xA9 + i) << i;
+    writeAndReadBack(devsim.link());
 }
+
+#ifdef ARDULEN_EBUSSIM
+// The same byte stream as a network adapter: host:port in place of a device.
+TEST_F(EBusEndToEnd, ReadAndWriteThroughTheLibraryOverTcp) {
+    QProcess sim;
+    sim.setProgram(QStringLiteral(ARDULEN_EBUSSIM));
+    sim.setArguments({"--tcp", "0"});
+    sim.start();
+    ASSERT_TRUE(sim.waitForReadyRead(10000));
+    const QString banner = QString::fromUtf8(sim.readLine());
+    const QString port = banner.section(QLatin1Char(' '), -1).trimmed();
+    ASSERT_GT(port.toInt(), 0) << banner.toStdString();
+    writeAndReadBack(QStringLiteral("127.0.0.1:") + port);
+    host.setProtocol(nullptr);
+    sim.terminate();
+    sim.waitForFinished(5000);
+}
+#endif
 
 #ifdef ARDULEN_CLI
 // The command line in its own process, as production testers run it.
