@@ -9,7 +9,7 @@ namespace ardulen::sim {
 const char* const DevsimUsage =
     "usage: ardulen-devsim [--protocol vira2|vozuzor|ebus] [--baud N] [--link PATH] [--no-echo]\n"
     "                      [--bluetooth] [--firmware NAME] [--address N] [--seed N]\n"
-    "                      [--faults LIST] [--no-pacing] [--stats FILE]\n"
+    "                      [--faults LIST] [--no-pacing] [--stats FILE] [--optical]\n"
     "  LIST: drop=P,corrupt=P,dup=P,insert=P,foreign=MS,reset=P,notready=P,silent\n"
     "  NAME: demo (small built-in image), a built-in firmware (default kld400), or FILE.fw\n";
 
@@ -129,6 +129,8 @@ std::optional<DevsimOptions> parseDevsimOptions(const std::vector<std::string>& 
             o.rig.echo = false;
         } else if (a == "--bluetooth") {
             o.rig.bluetooth = true;
+        } else if (a == "--optical") {
+            o.rig.opticalHead = true;
         } else if (a == "--no-pacing") {
             o.pacing = false;
         } else if (a == "--firmware") {

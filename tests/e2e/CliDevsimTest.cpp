@@ -92,6 +92,10 @@ struct Transport {
     QStringList cliArgs;
 };
 
+void PrintTo(const Transport& t, std::ostream* os) {
+    *os << t.name;
+}
+
 class CliDevsim : public ::testing::TestWithParam<Transport> {};
 
 TEST_P(CliDevsim, ReadWriteRoundTrip) {

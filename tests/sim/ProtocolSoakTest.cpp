@@ -28,6 +28,11 @@ struct SoakCase {
     int exchanges;
 };
 
+// Names the case in test listings (the default prints its bytes, pointer included).
+void PrintTo(const SoakCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 struct Outcome {
     int done = 0, failed = 0;
 };
