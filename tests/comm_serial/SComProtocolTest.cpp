@@ -264,3 +264,38 @@ TEST_F(SCom, TelegramErrorForAPositionOutOfRange) {
     EXPECT_TRUE(line->written.empty());
     EXPECT_EQ(window.count(MsgId::ExchangeFailed), 1); // the queue is not held forever
 }
+
+TEST_F(SCom, WindowThatRequeuesOnFailureGetsACleanSecondRun) {
+    openSerial();
+    dev->silent = true;
+    TXChgBytes* x = exchange({{'R', 7}});
+    window.onMessage = [&](const Message& m) {
+        if (m.id == MsgId::ExchangeFailed && window.count(MsgId::ExchangeFailed) < 2) {
+            x->ScheduleIn(1000);
+            proto->Enqueue(x); // from inside the failure message, as device windows do
+        }
+    };
+    const Tick t0 = start(x);
+    rt.runFor(12000);
+    const auto failed = window.of(MsgId::ExchangeFailed);
+    ASSERT_EQ(failed.size(), 2u);
+    EXPECT_EQ(failed[0].at, t0 + 3000);
+    EXPECT_EQ(failed[1].at, t0 + 7000);
+    ASSERT_EQ(line->written.size(), 12u);
+    EXPECT_EQ(line->written[6].at, t0 + 4000);
+}
+
+TEST_F(SCom, SilentDeviceDuringResynchronisationIsGivenUp) {
+    openSerial();
+    dev->mangle = [&](int state, std::uint8_t a) -> std::uint8_t {
+        if (state == 1)
+            dev->silent = true; // wrong address echo, then nothing more
+        return state == 1 ? static_cast<std::uint8_t>(a ^ 1) : a;
+    };
+    const Tick t0 = start(exchange({{'D', 2}}));
+    rt.runFor(20000);
+    EXPECT_EQ(line->writtenBytes(), QByteArray("D\x02######", 8));
+    const auto failed = window.of(MsgId::ExchangeFailed);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].at, t0 + 6 + 3500); // the wrong echo came 6 ms after the command
+}

@@ -4,6 +4,7 @@
 #include "comm/serial/VozuZorProtocol.h"
 #include "core/SimRuntime.h"
 #include "sim/core/SimRig.h"
+#include "sim/core/SimSerialLine.h"
 #include "support/MessageRecorder.h"
 #include "support/RecordingUserInterface.h"
 
@@ -204,4 +205,21 @@ TEST_F(SimProtocol, VozuZorRawTelegramFromAVira2DeviceIsTheOtherProtocol) {
     EXPECT_EQ(window.count(MsgId::ExchangeDone), 0);
     EXPECT_EQ(window.count(MsgId::ExchangeFailed), 1);
     p->Cancel(x.get());
+}
+
+TEST_F(SimProtocol, PulledAdapterFailsTheRunningExchangeAndReportsClosed) {
+    TSComProtocol* p = vira2(options(2400, true));
+    auto* port = dynamic_cast<SimSerialLine*>(&p->comPort());
+    ASSERT_NE(port, nullptr);
+    TXChgBytes* x = exchange('R', 0, 20);
+    window.clear();
+    ASSERT_TRUE(p->Enqueue(x));
+    rt.runFor(50);
+    port->setPresent(false);
+    rt.runFor(10000);
+    EXPECT_FALSE(p->IsOpen());
+    EXPECT_EQ(p->StatusText(), "SCom - Offline");
+    EXPECT_EQ(window.count(MsgId::ExchangeFailed), 1);
+    EXPECT_EQ(window.count(MsgId::ExchangeDone), 0);
+    EXPECT_FALSE(p->Enqueue(exchange('R', 0, 1)));
 }
