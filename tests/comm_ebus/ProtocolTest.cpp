@@ -280,3 +280,49 @@ TEST_F(EBusProtocolTest, UnknownLetterFailsInsteadOfPretendingSuccess) {
     EXPECT_EQ(window.count(MsgId::ExchangeFailed), 1);
     EXPECT_EQ(window.count(MsgId::ExchangeDone), 0);
 }
+
+TEST_F(EBusProtocolTest, LongWriteGoesOutPayloadByPayloadEachAcknowledged) {
+    ASSERT_TRUE(proto->Open());
+    TXChgBytes* x = exchange();
+    for (std::uint16_t a = 0x40; a < 0x48; ++a)
+        x->Add('W', a, static_cast<std::uint8_t>(0xA0 + a), &controller);
+    start(x);
+    ASSERT_TRUE(runUntilEnded(10000));
+    EXPECT_EQ(window.count(MsgId::ExchangeDone), 1);
+    EXPECT_EQ(window.count(MsgId::ItemAnswered), 8);
+    EXPECT_EQ(device.stats().writes, 2); // 5 values fit the first payload, 3 the second
+    for (std::uint16_t a = 0x40; a < 0x48; ++a)
+        EXPECT_EQ(memory.eeprom[a], static_cast<std::uint8_t>(0xA0 + a)) << a;
+}
+
+TEST_F(EBusProtocolTest, CancelledWriteIgnoresTheLateAcknowledgement) {
+    ASSERT_TRUE(proto->Open());
+    device.writeAckDelayMs = 500;
+    TXChgBytes* x = exchange();
+    x->Add('W', 0x50, 1, &controller);
+    start(x);
+    ASSERT_TRUE(rt.runUntil([&] { return device.stats().writes == 1; }, 2000));
+    proto->Cancel(x);
+    // A long read, so that the acknowledgement arrives while it runs.
+    TXChgBytes* next = exchange();
+    next->AddRange('R', 0x00, 0x3B, &controller);
+    start(next);
+    Tick ackAt = 0;
+    const int watcher = bus.attach([&](std::uint8_t) {
+        if (!ackAt && device.stats().acksSent == 1)
+            ackAt = rt.now();
+    });
+    ASSERT_TRUE(runUntilEnded(10000));
+    bus.detach(watcher);
+    ASSERT_NE(ackAt, 0u);
+    const auto answered = window.of(MsgId::ItemAnswered);
+    ASSERT_EQ(answered.size(), 60u); // only the read's own items
+    EXPECT_LT(answered.front().at, ackAt);
+    EXPECT_GT(answered.back().at, ackAt);
+    for (const auto& a : answered)
+        EXPECT_EQ(exchangeOf(a.msg), next);
+    EXPECT_EQ(window.count(MsgId::ExchangeFailed), 0);
+    EXPECT_EQ(window.count(MsgId::ExchangeDone), 1);
+    for (int i = 0; i < next->Count(); ++i)
+        ASSERT_EQ(next->at(i)->Value, memory.eeprom[static_cast<std::size_t>(i)]) << i;
+}
