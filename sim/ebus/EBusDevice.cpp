@@ -324,6 +324,10 @@ std::vector<std::uint8_t> EBusDevice::memoryRead(const std::vector<std::uint8_t>
         return busy;
     }
     values.insert(values.begin(), 0x00);
+    if (shortReads > 0) {
+        --shortReads;
+        values.pop_back();
+    }
     return values;
 }
 

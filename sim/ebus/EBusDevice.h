@@ -37,6 +37,7 @@ public:
     int busyAnswers = 0;    // the next reads answer "busy" (status 1)
     int nakCommands = 0;    // the next commands to this device are refused once each
     int corruptAnswers = 0; // the next answers go out with a wrong CRC
+    int shortReads = 0;     // the next reads answer one value short
 
     struct Stats {
         int reads = 0;

@@ -47,6 +47,8 @@ bool SimEBusDriver::connect(int type) {
 
 bool SimEBusDriver::disconnect() {
     calls.push_back("Disconnect");
+    if (disconnectFails)
+        return false;
     m_connected = false;
     m_link.cancel();
     m_completion.reset();

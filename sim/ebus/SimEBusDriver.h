@@ -24,6 +24,7 @@ public:
     // What the protocol asked of the library, e.g. "ConnectVxD(2)", for tests.
     std::vector<std::string> calls;
     bool connectFails = false;     // the adapter cannot be opened
+    bool disconnectFails = false;  // the library refuses to disconnect
     bool alreadyConnected = false; // another program connected the library before
     EBusLibraryConfig config;
     int stopCounterSet = 0;

@@ -222,6 +222,13 @@ TEST_F(EBusProtocolTest, UnacknowledgedWriteIsResentEvery5sThenFails) {
     rt.runFor(12000);
     EXPECT_EQ(window.count(MsgId::ExchangeFailed), 1);
     EXPECT_EQ(device.stats().writes, 4);
+
+    // The next write has resends of its own.
+    window.clear();
+    start(x);
+    ASSERT_TRUE(runUntilEnded(25000));
+    EXPECT_EQ(device.stats().writes, 8);
+    EXPECT_EQ(window.count(MsgId::ExchangeFailed), 1);
 }
 
 TEST_F(EBusProtocolTest, RawExchangesByKind) {
@@ -325,4 +332,35 @@ TEST_F(EBusProtocolTest, CancelledWriteIgnoresTheLateAcknowledgement) {
     EXPECT_EQ(window.count(MsgId::ExchangeDone), 1);
     for (int i = 0; i < next->Count(); ++i)
         ASSERT_EQ(next->at(i)->Value, memory.eeprom[static_cast<std::size_t>(i)]) << i;
+}
+
+TEST_F(EBusProtocolTest, ShortAnswersAreAskedAgainButNotForEver) {
+    ASSERT_TRUE(proto->Open());
+    device.shortReads = 2;
+    TXChgBytes* x = exchange();
+    x->AddRange('R', 0x10, 0x11, &controller);
+    start(x);
+    ASSERT_TRUE(runUntilEnded());
+    EXPECT_EQ(window.count(MsgId::ExchangeDone), 1);
+    EXPECT_EQ(device.stats().reads, 3);
+    EXPECT_EQ(x->at(1)->Value, memory.eeprom[0x11]);
+
+    window.clear();
+    device.shortReads = 1000; // a device that never answers in full
+    start(x);
+    ASSERT_TRUE(runUntilEnded(60000));
+    EXPECT_EQ(window.count(MsgId::ExchangeFailed), 1);
+    EXPECT_EQ(device.stats().reads, 3 + TeBusProtocol::MaxUnusableAnswers);
+}
+
+TEST_F(EBusProtocolTest, RefusedDisconnectKeepsHandleAndLibrary) {
+    ASSERT_TRUE(proto->Open());
+    driver->disconnectFails = true;
+    EXPECT_FALSE(proto->Close());
+    EXPECT_TRUE(proto->IsOpen());
+    EXPECT_FALSE(called("Unload"));
+    EXPECT_EQ(ui.messages, QStringList{"funktion \"eBUS_DisConnect\" war erfolglos ???"});
+    driver->disconnectFails = false;
+    EXPECT_TRUE(proto->Close());
+    EXPECT_TRUE(called("Unload"));
 }
