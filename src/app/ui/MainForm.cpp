@@ -125,7 +125,9 @@ void TMainForm::onPanel(int panel, const QString& text) {
         return;
     QLabel* label = m_panels[static_cast<std::size_t>(panel)];
     label->setText(text);
-    if (panel == AppController::PanelClock) // the long time format may not fit 50 pixels
+    // Narrow panels grow to show a long port name or time format in full.
+    if (panel == AppController::PanelProtocol || panel == AppController::PanelPort ||
+        panel == AppController::PanelClock)
         label->setMinimumWidth(qMax(50, label->fontMetrics().horizontalAdvance(text) + 24));
 }
 
