@@ -32,6 +32,7 @@ SimRig::SimRig(SimRuntime& rt, RigOptions options, DeviceMemory memory)
 }
 
 SimRig::~SimRig() {
+    *m_alive = false;
     m_adapter.reset();
     m_line->attach(nullptr);
 }
@@ -53,7 +54,10 @@ void SimRig::pcWrite(std::span<const std::uint8_t> bytes) {
     }
     std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
     m_rt.callAtUs(m_rt.nowUs() + m_adapter->latencyUs(),
-                  [adapter = m_adapter.get(), copy = std::move(copy)] { adapter->fromPc(copy); });
+                  [alive = m_alive, adapter = m_adapter.get(), copy = std::move(copy)] {
+                      if (*alive)
+                          adapter->fromPc(copy);
+                  });
 }
 
 void SimRig::setPcReceive(std::function<void(std::uint8_t)> fn) {

@@ -71,6 +71,7 @@ private:
     VozuZorSlave* m_vozuzor = nullptr;
     std::unique_ptr<BluetoothAdapter> m_adapter;
     std::function<void(std::uint8_t)> m_pcReceive;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace ardulen::sim

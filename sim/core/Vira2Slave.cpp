@@ -55,8 +55,8 @@ void Vira2Slave::reset() {
 
 void Vira2Slave::reply(std::uint8_t b) {
     const std::array<std::uint8_t, 1> out{b};
-    m_rt.callAtUs(m_rt.nowUs() + m_opt.answerDelayUs, [this, out] {
-        if (transmit)
+    m_rt.callAtUs(m_rt.nowUs() + m_opt.answerDelayUs, [this, alive = m_alive, out] {
+        if (*alive && transmit)
             transmit(out);
     });
 }

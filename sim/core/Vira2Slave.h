@@ -4,6 +4,7 @@
 #include "sim/core/SimDevice.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace ardulen {
@@ -26,6 +27,8 @@ public:
     };
 
     Vira2Slave(SimRuntime& rt, DeviceMemory& memory, Options options);
+
+    ~Vira2Slave() override { *m_alive = false; }
 
     void receive(std::uint8_t byte) override;
     void reset() override;
@@ -52,6 +55,8 @@ private:
     bool isRead() const;
 
     SimRuntime& m_rt;
+    // Replies scheduled in the runtime may outlive the device.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     DeviceMemory& m_mem;
     Options m_opt;
     State m_state = State::Idle;

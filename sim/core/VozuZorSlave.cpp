@@ -68,10 +68,11 @@ std::vector<std::uint8_t> VozuZorSlave::withCheck(std::vector<std::uint8_t> byte
 }
 
 void VozuZorSlave::answer(std::vector<std::uint8_t> bytes) {
-    m_rt.callAtUs(m_rt.nowUs() + m_opt.answerDelayUs, [this, bytes = std::move(bytes)] {
-        if (transmit)
-            transmit(bytes);
-    });
+    m_rt.callAtUs(m_rt.nowUs() + m_opt.answerDelayUs,
+                  [this, alive = m_alive, bytes = std::move(bytes)] {
+                      if (*alive && transmit)
+                          transmit(bytes);
+                  });
 }
 
 void VozuZorSlave::handle() {

@@ -4,6 +4,7 @@
 #include "sim/core/SimDevice.h"
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
 
     VozuZorSlave(SimRuntime& rt, DeviceMemory& memory, Options options);
 
+    ~VozuZorSlave() override { *m_alive = false; }
+
     void receive(std::uint8_t byte) override;
     void reset() override;
     bool midTelegram() const override { return !m_frame.empty(); }
@@ -53,6 +56,8 @@ private:
     std::vector<std::uint8_t> withCheck(std::vector<std::uint8_t> bytes) const;
 
     SimRuntime& m_rt;
+    // Replies scheduled in the runtime may outlive the device.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     DeviceMemory& m_mem;
     Options m_opt;
     std::vector<std::uint8_t> m_frame;
