@@ -1,3 +1,6 @@
+#include "app/QtProtocolFactory.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/SComTerminal.h"
 #include "app/ui/SerialSetupDlg.h"
 #include "comm/ProtocolHost.h"
 #include "comm/serial/SComProtocol.h"
@@ -8,7 +11,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace ardulen;
@@ -112,4 +119,64 @@ TEST_F(SerialDialogTest, VozuZorDialogOffersItsRates) {
     EXPECT_EQ(dlg.windowTitle(), "COM-Port VozuZor");
     EXPECT_EQ(dlg.baudList()->findText("19200"), -1);
     EXPECT_TRUE(dlg.connectButton()->toolTip().contains("RGT760,RGT780"));
+}
+
+namespace {
+
+// The program's factory with the simulator's ports in place of the system's.
+class SimFactory : public QtProtocolFactory {
+public:
+    explicit SimFactory(sim::SimRig& rig) : m_rig(rig) {}
+    std::unique_ptr<TBusProtocol> create(ProtocolKind kind, ProtocolHost& host) override {
+        if (kind != ProtocolKind::SCom)
+            return nullptr;
+        return std::make_unique<TSComProtocol>(host, m_rig.makeSerialLine(),
+                                               m_rig.makePolledPort());
+    }
+    bool portPresent(const SerialConfig&) const override { return true; }
+
+private:
+    sim::SimRig& m_rig;
+};
+
+} // namespace
+
+// The whole road: settings open the port at start, the terminal becomes the trace window, and
+// a typed address byte goes over the simulated line and comes back as the terminal's text.
+TEST(ShellOnTheSimulator, TerminalTypesOntoTheVira2Line) {
+    QTemporaryDir dir;
+    {
+        QFile f(QDir(dir.path()).filePath("Vyr.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Language]\r\nInstLang=1\r\nLang=1\r\n[Interface]\r\nInst=1\r\nPort=1\r\n"
+                "Baudrate=9600\r\n");
+    }
+    SimRuntime rt{1000};
+    test::RecordingUserInterface ui;
+    sim::RigOptions o;
+    o.baud = 9600;
+    sim::SimRig rig(rt, o);
+    std::vector<std::uint8_t> toDevice;
+    rig.line().onDelivered = [&](sim::SimLine::Dir d, std::uint8_t b, std::uint64_t) {
+        if (d == sim::SimLine::Dir::ToDevice)
+            toDevice.push_back(b);
+    };
+    SimFactory factory(rig);
+    TMainForm form(rt, ui, factory, dir.path());
+    form.showSplashWindow = false;
+    form.start();
+    rt.runFor(200 + 500 + 1);
+    ASSERT_NE(form.controller().protocol(), nullptr);
+    ASSERT_TRUE(form.controller().protocol()->IsOpen()) << ui.messages.join("|").toStdString();
+    EXPECT_FALSE(form.windowTitle().endsWith(" Offline-Mode"));
+    TSComTerminal* terminal = form.terminal();
+    ASSERT_NE(terminal, nullptr);
+    ui.inputs = {QString("200")};
+    terminal->askSComAddress();
+    rt.runFor(50);
+    terminal->flush();
+    ASSERT_FALSE(toDevice.empty());
+    EXPECT_EQ(toDevice.front(), 0xC8);
+    EXPECT_TRUE(terminal->pane()->toPlainText().startsWith("<200>"))
+        << terminal->pane()->toPlainText().toStdString();
 }
