@@ -19,10 +19,17 @@ inline void exercise(SymbolTables& t) {
     expandArrays(t, nullptr, &error);
     for (TSymbsColl* l : {&t.Ram, &t.Bit, &t.Sfr, &t.Const, &t.Xram}) {
         l->Sort(QLatin1Char('N'));
+        // Every name is found, also spelt in other case whenever the comparison says equal.
+        for (int i = 0; i < l->Count(); ++i) {
+            const QString& name = l->at(i).Name;
+            if (l->IndexOf(name) < 0)
+                std::abort();
+            const QString upper = name.toUpper();
+            if (upper.compare(name, Qt::CaseInsensitive) == 0 && l->IndexOf(upper) < 0)
+                std::abort();
+        }
         if (l->Count() > 0) {
             const TSymbs& s = l->at(l->Count() / 2);
-            if (l->IndexOf(s.Name) < 0)
-                std::abort();
             (void)l->NameOf(s.Value);
             (void)l->EepromNameOf(s.Value);
         }

@@ -8,11 +8,12 @@ std::size_t CaseInsensitiveHash::operator()(const QString& s) const noexcept {
     std::size_t h = 1469598103934665603ull;
     for (const QChar c : s) {
         char16_t u = c.unicode();
+        // Folded as QString::compare folds, so equal names always hash alike.
         if (u < 128) {
-            if (u >= 'a' && u <= 'z')
-                u = static_cast<char16_t>(u - 32);
+            if (u >= 'A' && u <= 'Z')
+                u = static_cast<char16_t>(u + 32);
         } else {
-            u = QChar::toUpper(u);
+            u = QChar::toCaseFolded(u);
         }
         h = (h ^ u) * 1099511628211ull;
     }
