@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <random>
 
 using namespace ardulen;
@@ -96,13 +97,18 @@ int main(int argc, char** argv) {
     std::printf("  name indexes:     %8.1f ms\n", msSince(t0));
 
     t0 = Clock::now();
+    const std::clock_t c0 = std::clock();
     auto dev = TBusDevice::Create(QStringLiteral("bench"), path, BusDeviceContext{});
     const double loadMs = msSince(t0);
+    // CPU time too: on a shared machine the wall clock also counts other people's work.
+    const double loadCpuMs = 1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
     if (!dev || !dev->Loaded) {
         std::fprintf(stderr, "load failed\n");
         return 1;
     }
-    std::printf("device load (read, parse, expand, sort): %8.1f ms, goal <= 100 ms\n", loadMs);
+    std::printf("device load (read, parse, expand, sort): %8.1f ms wall, %8.1f ms CPU, goal <= "
+                "100 ms\n",
+                loadMs, loadCpuMs);
 
     t0 = Clock::now();
     dev->Symbols.Const.IndexOf(QStringLiteral("warm"));
