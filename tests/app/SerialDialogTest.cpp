@@ -123,6 +123,29 @@ TEST_F(SerialDialogTest, VozuZorDialogOffersItsRates) {
 
 namespace {
 
+// The Bluetooth port of the simulator, with a record of what the PC wrote.
+class RecordingPolledPort : public PolledPort {
+public:
+    RecordingPolledPort(std::unique_ptr<PolledPort> inner, std::vector<QByteArray>& writes)
+        : m_inner(std::move(inner)), m_writes(writes) {}
+    std::uint16_t Open(const QString& name) override { return m_inner->Open(name); }
+    bool Close() override { return m_inner->Close(); }
+    std::uint16_t Purge() override { return m_inner->Purge(); }
+    std::uint16_t Write(const QByteArray& bytes) override {
+        m_writes.push_back(bytes);
+        return m_inner->Write(bytes);
+    }
+    std::uint16_t Read(QByteArray& bytes) override { return m_inner->Read(bytes); }
+    std::uint16_t SetRTS(int mode) override { return m_inner->SetRTS(mode); }
+    bool Connected() const override { return m_inner->Connected(); }
+    QString PortName() const override { return m_inner->PortName(); }
+    void setBaudRate(std::uint32_t baud) override { m_inner->setBaudRate(baud); }
+
+private:
+    std::unique_ptr<PolledPort> m_inner;
+    std::vector<QByteArray>& m_writes;
+};
+
 // The program's factory with the simulator's ports in place of the system's.
 class SimFactory : public QtProtocolFactory {
 public:
@@ -130,9 +153,12 @@ public:
     std::unique_ptr<TBusProtocol> create(ProtocolKind kind, ProtocolHost& host) override {
         if (kind != ProtocolKind::SCom)
             return nullptr;
-        return std::make_unique<TSComProtocol>(host, m_rig.makeSerialLine(),
-                                               m_rig.makePolledPort());
+        std::unique_ptr<PolledPort> bt = m_rig.makePolledPort();
+        if (bt)
+            bt = std::make_unique<RecordingPolledPort>(std::move(bt), btWrites);
+        return std::make_unique<TSComProtocol>(host, m_rig.makeSerialLine(), std::move(bt));
     }
+    std::vector<QByteArray> btWrites;
     bool portPresent(const SerialConfig&) const override { return true; }
 
 private:
@@ -179,4 +205,43 @@ TEST(ShellOnTheSimulator, TerminalTypesOntoTheVira2Line) {
     EXPECT_EQ(toDevice.front(), 0xC8);
     EXPECT_TRUE(terminal->pane()->toPlainText().startsWith("<200>"))
         << terminal->pane()->toPlainText().toStdString();
+}
+
+TEST(ShellOnTheSimulator, BluetoothAdapterIsTestedOnceAMinuteWhileIdle) {
+    QTemporaryDir dir;
+    {
+        QFile f(QDir(dir.path()).filePath("Vyr.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Language]\r\nInstLang=1\r\nLang=1\r\n[Interface]\r\nInst=1\r\nPort=1\r\n"
+                "Baudrate=9600\r\nBluetooth=1\r\nEcho=0\r\n");
+    }
+    SimRuntime rt{1000};
+    test::RecordingUserInterface ui;
+    sim::RigOptions o;
+    o.baud = 9600;
+    o.bluetooth = true;
+    o.echo = false;
+    sim::SimRig rig(rt, o);
+    SimFactory factory(rig);
+    TMainForm form(rt, ui, factory, dir.path());
+    form.showSplashWindow = false;
+    form.start();
+    EXPECT_FALSE(form.controller().interfaceReady()) << "Bluetooth is set up by hand each start";
+    rt.runFor(200 + 500 + 1);
+    EXPECT_EQ(ui.messages.value(0), "Bitte konfigurieren Sie die Schnittstelle...");
+    TBusProtocol* p = form.controller().protocol();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(factory.openWithSettings(*p));
+    ASSERT_TRUE(p->PollTimer->isActive());
+    const auto tests = [&] {
+        return std::count(factory.btWrites.begin(), factory.btWrites.end(),
+                          QByteArray("\xFF\xF0\x00", 3));
+    };
+    rt.runFor(59000);
+    EXPECT_EQ(tests(), 0);
+    rt.runFor(1500);
+    EXPECT_EQ(tests(), 1);
+    EXPECT_TRUE(p->PollTimer->isActive()) << "polling resumes after the test";
+    rt.runFor(60000);
+    EXPECT_EQ(tests(), 2);
 }
