@@ -299,3 +299,28 @@ TEST_F(SCom, SilentDeviceDuringResynchronisationIsGivenUp) {
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed[0].at, t0 + 6 + 3500); // the wrong echo came 6 ms after the command
 }
+
+TEST_F(SCom, DevicesThatNeverLetAnItemThroughEndInAFailure) {
+    struct Row {
+        const char* what;
+        std::function<std::uint8_t(int, std::uint8_t)> mangle;
+    };
+    const Row rows[] = {
+        {"read value always refused",
+         [](int st, std::uint8_t a) -> std::uint8_t { return st == 3 ? 21 : a; }},
+        {"command always answered with noise",
+         [](int st, std::uint8_t a) -> std::uint8_t { return st == 0 ? 0x55 : a; }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        window.clear();
+        openSerial();
+        dev = std::make_unique<MiniVira2>(*line);
+        dev->mangle = r.mangle;
+        start(exchange({{'D', 1}}));
+        rt.runFor(120000);
+        EXPECT_EQ(window.count(MsgId::ExchangeFailed), 1);
+        EXPECT_EQ(window.count(MsgId::ExchangeDone), 0);
+        proto->Close();
+    }
+}

@@ -292,19 +292,26 @@ TEST_F(VozuZor, AnswerWithoutEchoMeansOtherProtocolForRawOnly) {
 
 TEST_F(VozuZor, ShortOrMalformedAnswersNeverMisplaceValues) {
     open();
-    // Three values asked, one answered: the answer is not taken, the repeat gets all three.
+    // Three values asked, one answered, then a damaged answer: neither is taken, the
+    // repeats get all three.
     int asked = 0;
     dev->answer = [&](const QByteArray& t) {
-        return ++asked == 1 ? withCheck({0x02, 0x55}) : dev->regular(t);
+        if (++asked == 1)
+            return withCheck({0x02, 0x55});
+        QByteArray reply = dev->regular(t);
+        if (asked == 2)
+            reply[2] = static_cast<char>(reply[2] ^ 0x10);
+        return reply;
     };
     dev->memory[0x10] = 1;
     dev->memory[0x11] = 2;
     dev->memory[0x12] = 3;
     TXChgBytes* x = exchange({{'D', 0x10}, {'D', 0x11}, {'D', 0x12}});
     start(x);
-    rt.runFor(1500);
-    EXPECT_EQ(dev->telegrams.size(), 2u);
+    rt.runFor(2500);
+    EXPECT_EQ(dev->telegrams.size(), 3u);
     EXPECT_EQ(window.count(MsgId::ItemAnswered), 3);
+    EXPECT_EQ(x->at(1)->Value, 2);
     EXPECT_EQ(x->at(0)->Value, 1);
     EXPECT_EQ(x->at(2)->Value, 3);
 }

@@ -18,6 +18,8 @@ constexpr int MaxSilentSyncTicks = 6;
 constexpr int MaxBtErrors = 5;
 // An item the device keeps disturbing is given up after this many resynchronisations.
 constexpr int MaxSyncRestarts = 3;
+// ... and after this many restarts following a pause.
+constexpr int MaxPauseRestarts = 10;
 
 bool inHandshake(std::uint8_t s) {
     return s >= tsCmd && s <= tsSync;
@@ -148,6 +150,7 @@ void TSComProtocol::BeginExchange() {
     NakCount = 0;
     ResyncCount = 0;
     m_syncRestarts = 0;
+    m_pauseRestarts = 0;
     SendItem();
 }
 
@@ -399,7 +402,7 @@ void TSComProtocol::HandshakeStep(std::uint8_t b) {
             if (b == ACK) {
                 ResyncCount = 0;
                 ItemDone();
-            } else if (b == NAK) {
+            } else if (b == NAK && ++NakCount < MaxNaks) {
                 SendByte(cmd, true);
                 HsState = tsCmd;
             } else {
@@ -458,6 +461,7 @@ void TSComProtocol::ItemDone() {
     HsState = tsFree;
     NakCount = 0;
     m_syncRestarts = 0;
+    m_pauseRestarts = 0;
     TXChgBytes* x = Current;
     if (!x)
         return;
@@ -484,10 +488,13 @@ void TSComProtocol::Resume() {
         return;
     HsState = SavedState;
     const bool midItem = (HsState >= tsCmd && HsState <= tsAck) || HsState == tsSync;
-    if (midItem && Current && Current->Owner)
+    if (midItem && Current && Current->Owner && ++m_pauseRestarts > MaxPauseRestarts) {
+        FailExchange(); // the item never gets through: let the window decide
+    } else if (midItem && Current && Current->Owner) {
         SendItem(); // the item restarts from its command
-    else
+    } else {
         HsState = tsFree;
+    }
 }
 
 QString TSComProtocol::BtResultText(int code) {

@@ -127,6 +127,7 @@ private:
     int m_syncTicks = 0;
     // Restarts of the current item after a confirmed resynchronisation.
     int m_syncRestarts = 0;
+    int m_pauseRestarts = 0;
     // Occupies Current while a DirectExchange runs without an exchange of its own.
     std::unique_ptr<TXChgBytes> m_directHold;
 };

@@ -383,21 +383,26 @@ void TVozuZorProtocol::Evaluate() {
     if (RxBuf.size() < n + 1)
         return; // more to come
     const QByteArray answer = RxBuf.left(n + 1);
+    // A damaged answer is not taken: the reply time-out repeats the telegram.
+    const bool intact = CComCheck(answer.left(n)) == at(answer, n);
     if (raw) {
-        raw->RawAnswer = answer;
         if (Echo && EchoPending) {
             // An answer without the echo of our telegram: the device speaks the other protocol.
+            raw->RawAnswer = answer;
             logBytes(QStringLiteral("Rx=3_"), RxBuf);
             FailOtherProtocol();
             Schedule(5, 's');
+        } else if (!intact) {
+            RxBuf.clear();
         } else {
+            raw->RawAnswer = answer;
             logBytes(QStringLiteral("Rx=2_"), RxBuf);
             FinishExchange();
         }
         return;
     }
     // Without our echo, or not the answer this telegram asked for: the time-out repeats.
-    if ((Echo && EchoPending) || Mode < 1 || n - 1 < Mode) {
+    if ((Echo && EchoPending) || !intact || Mode < 1 || n - 1 < Mode) {
         RxBuf.clear();
         return;
     }
