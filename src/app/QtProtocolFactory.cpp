@@ -1,6 +1,8 @@
 #include "QtProtocolFactory.h"
 
 #include "comm/BusProtocol.h"
+#include "comm/ebus/EBusLibrary.h"
+#include "comm/ebus/EBusProtocol.h"
 #include "comm/serial/SComProtocol.h"
 #include "comm/serial/SerialPortList.h"
 #include "comm/serial/VozuZorProtocol.h"
@@ -45,10 +47,14 @@ TVozuZorProtocol* ccom(TBusProtocol& p) {
     return kindOf(&p) == ProtocolKind::CCom ? static_cast<TVozuZorProtocol*>(&p) : nullptr;
 }
 
+TeBusProtocol* ebus(TBusProtocol& p) {
+    return kindOf(&p) == ProtocolKind::EBus ? static_cast<TeBusProtocol*>(&p) : nullptr;
+}
+
 } // namespace
 
-bool QtProtocolFactory::available(ProtocolKind kind) const {
-    return kind != ProtocolKind::EBus;
+bool QtProtocolFactory::available(ProtocolKind) const {
+    return true;
 }
 
 std::unique_ptr<TBusProtocol> QtProtocolFactory::create(ProtocolKind kind, ProtocolHost& host) {
@@ -57,6 +63,12 @@ std::unique_ptr<TBusProtocol> QtProtocolFactory::create(ProtocolKind kind, Proto
         p = std::make_unique<TSComProtocol>(host);
     else if (kind == ProtocolKind::CCom)
         p = std::make_unique<TVozuZorProtocol>(host);
+    else if (kind == ProtocolKind::EBus) {
+        auto library = std::make_unique<EBusLibrary>(host.services(), QString());
+        // Its settings file lies beside Vyr.ini.
+        library->setConfigDirectory(configDirectory);
+        p = std::make_unique<TeBusProtocol>(host, std::move(library));
+    }
     if (p && onCreated)
         onCreated(*p);
     return p;
@@ -78,10 +90,25 @@ std::optional<SerialConfig> QtProtocolFactory::serial(const TBusProtocol& p) con
     return std::nullopt;
 }
 
-void QtProtocolFactory::setEBus(TBusProtocol&, const EBusConfig&) {}
+void QtProtocolFactory::setEBus(TBusProtocol& p, const EBusConfig& c) {
+    if (auto* e = ebus(p)) {
+        e->Settings.PcAddress = static_cast<std::uint8_t>(c.PC_Adr & 0xFF);
+        e->Settings.Port = static_cast<std::uint8_t>(c.Port & 0xFF);
+        e->Settings.ConnectionType = c.ConnectionType;
+        e->Settings.StopCounter = c.StopCntr;
+    }
+}
 
-std::optional<EBusConfig> QtProtocolFactory::eBus(const TBusProtocol&) const {
-    return std::nullopt;
+std::optional<EBusConfig> QtProtocolFactory::eBus(const TBusProtocol& p) const {
+    auto* e = ebus(const_cast<TBusProtocol&>(p));
+    if (!e)
+        return std::nullopt;
+    EBusConfig c;
+    c.PC_Adr = e->Settings.PcAddress;
+    c.Port = e->Settings.Port;
+    c.ConnectionType = e->Settings.ConnectionType;
+    c.StopCntr = e->Settings.StopCounter;
+    return c;
 }
 
 bool QtProtocolFactory::openWithSettings(TBusProtocol& p) {
@@ -93,6 +120,11 @@ bool QtProtocolFactory::openWithSettings(TBusProtocol& p) {
 }
 
 void QtProtocolFactory::setup(TBusProtocol& p) {
+    // Until eBus has its settings dialog, "connect" opens it with the stored settings.
+    if (auto* e = ebus(p); e && !e->SetupDialog) {
+        e->Open();
+        return;
+    }
     p.Setup();
 }
 

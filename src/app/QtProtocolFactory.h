@@ -23,6 +23,8 @@ public:
     void sendRawByte(TBusProtocol& p, std::uint8_t b) override;
     int handshakeState(const TBusProtocol& p) const override;
 
+    // Where the eBus library's settings file lies (the start directory).
+    QString configDirectory;
     // Called for every protocol made; the window layer hooks in the setup dialogs here.
     std::function<void(TBusProtocol&)> onCreated;
 };

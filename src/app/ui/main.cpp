@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
 
     QtRuntime rt;
     QtProtocolFactory factory;
+    factory.configDirectory = QDir::currentPath();
     TMainForm form(rt, ui, factory, QDir::currentPath());
     ui.setParent(&form);
     installSerialSetupDialogs(factory, form.services(), &form);
