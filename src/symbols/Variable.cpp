@@ -50,8 +50,8 @@ int cellsOf(DataType t) {
     }
 }
 
-TmueC_Var::TmueC_Var(QString symbolName, DataType type, double gain, double offset)
-    : SymbolName(std::move(symbolName)), Type(type), Offset(offset), Gain(gain) {}
+TmueC_Var::TmueC_Var(QString symbolName, ardulen::DataType type, double gain, double offset)
+    : SymbolName(std::move(symbolName)), DataType(type), Offset(offset), Gain(gain) {}
 
 void TmueC_Var::say(const QString& text) const {
     if (Ui)
@@ -119,10 +119,11 @@ bool TmueC_Var::Resolve(TBusDevice* device, bool verbose) {
                 t.Const.Lookup(QStringLiteral("complete_Bit_Access_RAM")) != 0 ? bit / 8
                                                                                : bit / 8 + 32);
             commands('D', 'S');
-            if (Type != DataType::Bit) {
-                say(name + QStringLiteral("DataType") + QString::number(static_cast<int>(Type)) +
+            if (DataType != DataType::Bit) {
+                say(name + QStringLiteral("DataType") +
+                    QString::number(static_cast<int>(DataType)) +
                     QStringLiteral(" changes to  \"dtBit\" !"));
-                Type = DataType::Bit;
+                DataType = DataType::Bit;
             }
             ok = true;
         } else if (split.found) {
@@ -147,7 +148,7 @@ bool TmueC_Var::Resolve(TBusDevice* device, bool verbose) {
             }
         }
     }
-    LastAddress = static_cast<std::uint16_t>(Address + cellsOf(Type) - 1);
+    LastAddress = static_cast<std::uint16_t>(Address + cellsOf(DataType) - 1);
     if (!ok && verbose && (Ui || (device && device->Ui))) {
         UserInterface* ui = Ui ? Ui : device->Ui;
         ui->showInformation(QStringLiteral("Variable ") + SymbolName + QStringLiteral(" unknown"));
@@ -158,7 +159,7 @@ bool TmueC_Var::Resolve(TBusDevice* device, bool verbose) {
 double TmueC_Var::rawValue(const TXChgBytes& x, int i, bool* ok) const {
     *ok = true;
     const int b0 = byteAt(x, i);
-    switch (Type) {
+    switch (DataType) {
     case DataType::UChar:
         return b0;
     case DataType::SChar:
@@ -174,7 +175,7 @@ double TmueC_Var::rawValue(const TXChgBytes& x, int i, bool* ok) const {
     case DataType::UMask:
     case DataType::SMask: {
         if (Mask == 0) {
-            say(Type == DataType::UMask
+            say(DataType == DataType::UMask
                     ? QStringLiteral("% toValue: DataTyp=dtUMask has DataSelMask=$0 !?")
                     : QStringLiteral("% toValue: DataTyp=dtSMask has DataSelMask=$0 !?"));
             *ok = false;
@@ -182,7 +183,7 @@ double TmueC_Var::rawValue(const TXChgBytes& x, int i, bool* ok) const {
         }
         const int tz = trailingZeros(Mask);
         int field = (b0 & Mask) >> tz;
-        if (Type == DataType::SMask) {
+        if (DataType == DataType::SMask) {
             const int width = std::bit_width(static_cast<unsigned>(Mask)) - tz;
             if (field & (1 << (width - 1)))
                 field -= 1 << width;
@@ -202,8 +203,8 @@ double TmueC_Var::toValue(const TXChgBytes& x, int i) const {
     bool ok = true;
     const double raw = rawValue(x, i, &ok);
     if (!ok)
-        return Type == DataType::SMask ? Offset : 0;
-    if (Type == DataType::Bit)
+        return DataType == DataType::SMask ? Offset : 0;
+    if (DataType == DataType::Bit)
         return raw != 0 ? Offset + Gain : Offset;
     return raw * Gain + Offset;
 }
@@ -214,12 +215,12 @@ void TmueC_Var::fromValue(std::span<std::uint8_t> buffer, int base, double value
         p += Device->XramPage * 256;
     if (p < 0 || p >= 2048)
         p %= 256;
-    if (static_cast<int>(Type) > 8) {
+    if (static_cast<int>(DataType) > 8) {
         say(QStringLiteral("Undefined  datatype in fromValue !"));
         return;
     }
     // A position before the buffer, or cells past its end, would write outside it.
-    if (p < 0 || static_cast<std::size_t>(p + cellsOf(Type)) > buffer.size())
+    if (p < 0 || static_cast<std::size_t>(p + cellsOf(DataType)) > buffer.size())
         return;
     double r = Gain != 0 ? (value - Offset) / Gain : 0.0;
     if (!std::isfinite(r))
@@ -228,7 +229,7 @@ void TmueC_Var::fromValue(std::span<std::uint8_t> buffer, int base, double value
     const auto raw = static_cast<std::int64_t>(std::nearbyint(r));
     const auto u = static_cast<std::uint32_t>(raw);
     auto at = [&](int k) -> std::uint8_t& { return buffer[static_cast<std::size_t>(p + k)]; };
-    switch (Type) {
+    switch (DataType) {
     case DataType::UInt:
     case DataType::SInt:
         at(0) = static_cast<std::uint8_t>(u >> 8);

@@ -20,7 +20,7 @@ class UserInterface;
 class TmueC_Var {
 public:
     TmueC_Var() = default;
-    TmueC_Var(QString symbolName, DataType type, double gain = 1.0, double offset = 0.0);
+    TmueC_Var(QString symbolName, ardulen::DataType type, double gain = 1.0, double offset = 0.0);
     virtual ~TmueC_Var() = default;
 
     bool Resolve(TBusDevice* device, bool verbose);
@@ -39,7 +39,7 @@ public:
     QString Description;
     QString SymbolName;
     QString Unit;
-    DataType Type = DataType::UChar;
+    ardulen::DataType DataType = ardulen::DataType::UChar;
     std::uint16_t Mask = 0;
     std::uint8_t DisplayKind = 0;
     double Offset = 0.0;

@@ -52,7 +52,7 @@ QString fixedText(double value, int /*width*/, int digits) {
 }
 
 TViewItem::TViewItem(const QString& name, TBusDevice* device, int digits, int width, int kind,
-                     ControlBinding* control, double gain, double offset, DataType type)
+                     ControlBinding* control, double gain, double offset, ardulen::DataType type)
     : TmueC_Var(name, type, gain, offset), Control(control), Width(width), Digits(digits) {
     Device = device;
     if (device)
@@ -134,7 +134,7 @@ TGraphItem::TGraphItem(const QString& name, TBusDevice* device, double scale, do
     if (const TProcessVar* pv = device ? device->ProcessVars.Find(name) : nullptr) {
         Gain = pv->Gain;
         Offset = pv->Offset;
-        Type = pv->Type;
+        DataType = pv->DataType;
         Minimum = pv->Minimum;
         Maximum = pv->Maximum;
     }
@@ -153,7 +153,7 @@ void TGraphItem::Show(const TXChgBytes& x, int i) {
 }
 
 TParaItem::TParaItem(const QString& name, TBusDevice* device, int digits, int width, int kind,
-                     ControlBinding* control, double gain, double offset, DataType type,
+                     ControlBinding* control, double gain, double offset, ardulen::DataType type,
                      double minimum, double maximum, const QString& rangeText)
     : TViewItem(name, device, digits, width, kind, control, gain, offset, type), Maximum(maximum) {
     Minimum = minimum;

@@ -37,7 +37,7 @@ public:
     // `device` none: the caller passes the current bus device. Negative `digits` asks for
     // automatic formatting.
     TViewItem(const QString& name, TBusDevice* device, int digits, int width, int kind,
-              ControlBinding* control, double gain, double offset, DataType type);
+              ControlBinding* control, double gain, double offset, ardulen::DataType type);
 
     virtual void Show(const TXChgBytes& x, int i);
     // Puts `value` into the control by display kind.
@@ -80,8 +80,8 @@ public:
 class TParaItem : public TViewItem {
 public:
     TParaItem(const QString& name, TBusDevice* device, int digits, int width, int kind,
-              ControlBinding* control, double gain, double offset, DataType type, double minimum,
-              double maximum, const QString& rangeText = QString());
+              ControlBinding* control, double gain, double offset, ardulen::DataType type,
+              double minimum, double maximum, const QString& rangeText = QString());
 
     // Takes the control's value, checks it and writes it into `buffer` (first byte = base).
     virtual bool Store(std::span<std::uint8_t> buffer, int base);

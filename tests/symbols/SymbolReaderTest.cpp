@@ -386,7 +386,7 @@ TEST(VarDefFile, SetsAndForms) {
     EXPECT_EQ(defs.sets[0]->Name, QStringLiteral("Set A"));
     EXPECT_EQ(defs.sets[0]->StartSymbol, QStringLiteral("EEA_A"));
     ASSERT_EQ(defs.sets[0]->Count(), 1);
-    EXPECT_EQ(defs.sets[0]->at(0)->Type, DataType::UInt);
+    EXPECT_EQ(defs.sets[0]->at(0)->DataType, DataType::UInt);
     EXPECT_DOUBLE_EQ(defs.sets[0]->at(0)->Default, 7);
     EXPECT_EQ(defs.formList, (QStringList{"Form 1", "f1", "text", "f2"}));
     EXPECT_EQ(defs.sets[1]->Count(), 1);

@@ -166,7 +166,7 @@ TEST_F(VariableTest, ResolveSpacesAndCommands) {
     flag.Ui = &ui;
     ASSERT_TRUE(flag.Resolve(dev.get(), true));
     EXPECT_EQ(flag.Address, 1);
-    EXPECT_EQ(flag.Type, DataType::Bit);
+    EXPECT_EQ(flag.DataType, DataType::Bit);
     EXPECT_EQ(ui.messages, QStringList{"FLAGDataType0 changes to  \"dtBit\" !"});
 
     TmueC_Var unknown(QStringLiteral("Nothing"), DataType::UChar);
