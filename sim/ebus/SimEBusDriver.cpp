@@ -130,7 +130,12 @@ bool SimEBusDriver::transact(Request request, std::vector<std::uint8_t>* answer)
         return false;
     }
     pump();
-    const bool done = m_rt.waitUntil([this] { return m_completion.has_value(); }, 10'000);
+    // The loop runs while we wait, and may free us: look at the token before anything else.
+    const std::shared_ptr<bool> alive = m_alive;
+    const bool done =
+        m_rt.waitUntil([this, alive] { return !*alive || m_completion.has_value(); }, 10'000);
+    if (!*alive)
+        return false;
     if (!done) {
         m_link.cancel();
         pump();

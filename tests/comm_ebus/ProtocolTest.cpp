@@ -364,3 +364,17 @@ TEST_F(EBusProtocolTest, RefusedDisconnectKeepsHandleAndLibrary) {
     EXPECT_TRUE(proto->Close());
     EXPECT_TRUE(called("Unload"));
 }
+
+TEST_F(EBusProtocolTest, ProtocolFreedDuringALibraryCallIsLeftAlone) {
+    ASSERT_TRUE(proto->Open());
+    TXChgBytes* x = exchange();
+    x->AddRange('R', 0x10, 0x13, &controller);
+    start(x);
+    // A handler that runs inside the blocking call switches the protocol off.
+    rt.callAfter(20, [this] { host.setProtocol(nullptr); });
+    rt.runFor(500);
+    EXPECT_EQ(host.CurrentProtocol(), nullptr);
+    EXPECT_EQ(window.count(MsgId::ExchangeFailed), 1);
+    EXPECT_EQ(window.count(MsgId::ItemAnswered), 0);
+    EXPECT_EQ(x->State, XchgState::Idle);
+}

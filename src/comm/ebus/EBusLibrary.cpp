@@ -11,6 +11,7 @@
 #include <QLibrary>
 #include <QMetaObject>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -68,6 +69,18 @@ EBusLibrary::~EBusLibrary() {
     {
         std::lock_guard lock(registry().mutex);
         std::erase_if(registry().byHandle, [this](const auto& e) { return e.second == this; });
+    }
+    *m_alive = false;
+    if (m_api && *m_inLibrary > 0) {
+        // A send is still inside the library: end the connection so it returns, and wait
+        // for it before the code goes away (the library ends every request within 30 s).
+        m_api->disconnect();
+        for (int i = 0; i < 35'000 && *m_inLibrary > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (*m_inLibrary > 0) {
+            (void)m_library.release(); // never unmap code a thread still runs in
+            return;
+        }
     }
     unloadNow();
 }
@@ -180,22 +193,34 @@ bool EBusLibrary::adapterConfigAvailable() const {
 template <class Fn>
 int EBusLibrary::blocking(Fn call) {
     // The call runs on a helper thread; this thread keeps handling events until it returns.
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    int result = 0;
+    // Handlers may even free this object meanwhile: the helper owns what it shares with us.
+    struct Shared {
+        std::atomic<bool> done{false};
+        int result = 0;
+    };
+    auto shared = std::make_shared<Shared>();
+    const std::shared_ptr<std::atomic<int>> inLibrary = m_inLibrary;
+    const std::weak_ptr<bool> alive = m_alive;
+    ++*inLibrary;
     ++m_callsInFlight;
-    std::thread worker([&result, done, call, receiver = &m_receiver] {
-        result = call();
-        done->store(true);
-        QMetaObject::invokeMethod(
-            receiver, [] {}, Qt::QueuedConnection); // wake the loop
+    std::thread worker([shared, inLibrary, call] {
+        shared->result = call();
+        --*inLibrary;
+        shared->done.store(true);
+        if (QCoreApplication* app = QCoreApplication::instance()) // wake the loop
+            QMetaObject::invokeMethod(
+                app, [] {}, Qt::QueuedConnection);
     });
-    while (!done->load())
-        m_services.rt.processEvents(20);
+    Runtime& rt = m_services.rt;
+    while (!shared->done.load())
+        rt.processEvents(20);
     worker.join();
+    if (alive.expired())
+        return 0; // freed meanwhile: report a failure to a caller that is gone as well
     --m_callsInFlight;
     if (m_callsInFlight == 0 && m_unloadPending)
         unloadNow();
-    return result;
+    return shared->result;
 }
 
 bool EBusLibrary::checkConnection() {

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -79,6 +80,9 @@ private:
     std::unique_ptr<Api> m_api;
     QObject m_receiver; // lives on the GUI thread; queued calls land here
     int m_callsInFlight = 0;
+    // Helper threads inside the library now; shared with them, as they may outlive us.
+    std::shared_ptr<std::atomic<int>> m_inLibrary = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     bool m_unloadPending = false;
 };
 

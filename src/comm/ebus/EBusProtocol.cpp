@@ -39,6 +39,7 @@ void TeBusProtocol::status(const QString& text) const {
 }
 
 bool TeBusProtocol::Open() {
+    const std::weak_ptr<bool> life = m_life;
     if (!m_driver->LoadEBusLibrary())
         return false;
     if (m_driver->checkConnection()) {
@@ -74,6 +75,8 @@ bool TeBusProtocol::Open() {
             m_driver->connectDialog();
             break;
         }
+        if (life.expired())
+            return false;
         // Through Connect, so a connection that failed is reported and leaves us closed.
         Connect(true);
     }
@@ -175,7 +178,22 @@ void TeBusProtocol::ProcessQueue() {
         SendNext(); // the last write payload is acknowledged: on with the next
         return;
     }
-    TBusProtocol::ProcessQueue();
+    // The queue walk of the base, but it stops when a handler inside a library call has
+    // freed this protocol.
+    const std::weak_ptr<bool> life = m_life;
+    while (TXChgBytes* head = host().XchgQueue) {
+        if (Current || tickDiff(head->DueTime, rt().now()) > 0)
+            return;
+        host().XchgQueue = head->Next;
+        head->Next = nullptr;
+        Current = head;
+        if (!head->Owner)
+            FinishExchange(); // completes without bus traffic
+        else
+            BeginExchange();
+        if (life.expired())
+            return;
+    }
 }
 
 void TeBusProtocol::BeginExchange() {
@@ -185,10 +203,13 @@ void TeBusProtocol::BeginExchange() {
     ++x->Position;
     WriteResends = 0; // each exchange has its own resends
     m_unusableAnswers = 0;
+    const std::weak_ptr<bool> life = m_life;
     if (x->IsRaw)
         SendRaw();
     else
         SendNext();
+    if (life.expired())
+        return;
     if (!Current)
         Schedule(2, 'd');
 }
@@ -244,13 +265,17 @@ void TeBusProtocol::TracePayload() {
 bool TeBusProtocol::callRead(std::uint8_t slave, std::uint8_t primary, std::uint8_t secondary,
                              std::span<const std::uint8_t> data,
                              std::vector<std::uint8_t>& answer) {
+    const std::weak_ptr<bool> life = m_life;
     InLibraryCall = true;
     const bool ok = m_driver->sendMasterToSlave(LibHandle, slave, primary, secondary, data, answer);
+    if (life.expired())
+        return false; // the caller checks as well
     InLibraryCall = false;
     return ok;
 }
 
 void TeBusProtocol::SendNext() {
+    const std::weak_ptr<bool> life = m_life;
     while (TXChgBytes* x = Current) {
         if (!IsOpen()) {
             services().ui.showMessage(QStringLiteral("No address initialized!"));
@@ -289,6 +314,8 @@ void TeBusProtocol::SendNext() {
             status(text + dots);
             answer.clear();
             ok = callRead(Target.target, MemoryService, MemRead, Payload, answer);
+            if (life.expired())
+                return;
         }
         if (Current != x)
             return; // cancelled meanwhile
@@ -314,7 +341,7 @@ void TeBusProtocol::SendNext() {
             LastSent = x->Position - 1; // ask for the same items again
             if (!answer.empty() && answer[0] != 0) {
                 DelayMs(rt(), BusyWaitMs);
-                if (Current != x)
+                if (life.expired() || Current != x)
                     return;
             }
             continue;
@@ -333,6 +360,7 @@ void TeBusProtocol::SendWritePayload() {
     TXChgBytes* x = Current;
     if (!x)
         return;
+    const std::weak_ptr<bool> life = m_life;
     const QString text = QStringLiteral("SendMasterToMaster ");
     QString dots;
     bool ok = false;
@@ -342,6 +370,8 @@ void TeBusProtocol::SendWritePayload() {
         InLibraryCall = true;
         ok = m_driver->sendMasterToMaster(LibHandle, Target.source, MemoryService, MemWrite,
                                           Payload);
+        if (life.expired())
+            return;
         InLibraryCall = false;
     }
     if (Current != x)
@@ -410,6 +440,7 @@ void TeBusProtocol::SendRaw() {
         FailExchange();
         return;
     }
+    const std::weak_ptr<bool> life = m_life;
     const std::span<const std::uint8_t> tx(raw->RawTx.data(), raw->RawTxLen);
     bool ok = false;
     bool answered = false;
@@ -442,6 +473,8 @@ void TeBusProtocol::SendRaw() {
     default:
         break; // an unknown kind cannot be sent
     }
+    if (life.expired())
+        return;
     InLibraryCall = false;
     if (Current != x)
         return;
@@ -480,8 +513,9 @@ int TeBusProtocol::DirectExchange(char, std::uint16_t, TXChgBytes* x, std::uint1
     PayloadLen = static_cast<int>(Payload.size());
     TracePayload();
     std::vector<std::uint8_t> answer;
+    const std::weak_ptr<bool> life = m_life;
     const bool ok = callRead(Target.target, MemoryService, MemRead, Payload, answer);
-    if (Current != x)
+    if (life.expired() || Current != x)
         return -1;
     // A busy or short answer carries no value.
     if (!ok || answer.size() < 2 || answer[0] != 0) {

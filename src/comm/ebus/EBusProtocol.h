@@ -81,6 +81,9 @@ private:
 
     std::unique_ptr<EBusDriver> m_driver;
     int m_unusableAnswers = 0;
+    // Library calls keep the event loop running, and a handler may free this protocol
+    // meanwhile; code after such a call checks this first.
+    std::shared_ptr<bool> m_life = std::make_shared<bool>(true);
 };
 
 } // namespace ardulen
