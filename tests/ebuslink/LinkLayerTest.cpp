@@ -353,3 +353,43 @@ TEST_F(OnSimBus, DeviceAcknowledgesAWriteLaterWithItsOwnTelegram) {
     EXPECT_EQ(device.stats().acksSent, 1);
     EXPECT_FALSE(pc.getDataFromMaster(arrived[0])); // read once
 }
+
+TEST(LinkLayer, RandomBytesNeverBreakIt) {
+    Scripted s;
+    s.link.addOwnAddress(0xFF);
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<std::uint8_t>(seed >> 16);
+    };
+    int completions = 0;
+    for (int i = 0; i < 200'000; ++i) {
+        if (!s.link.busy() && i % 997 == 0)
+            s.link.submit(readRequest(Bytes(static_cast<std::size_t>(i % 17), 0xAA)), s.t);
+        // Noise, with more SYN, ESC and ACK than chance would give.
+        const std::uint8_t r = next();
+        s.feed(r < 16 ? Syn : r < 32 ? Esc : r < 40 ? Ack : next());
+        if (i % 50 == 0)
+            s.idle(30'000);
+        s.link.takeOutput();
+        completions += s.link.takeCompletion().has_value();
+        s.link.takeReceived();
+    }
+    EXPECT_GT(completions, 100); // every request ended one way or another
+    s.link.cancel();
+    s.link.takeCompletion();
+    s.feed(Syn);
+    s.feed(wireOf({0x10, 0xFF, 0x50, 0x02, 0x01, 0x00}));
+    EXPECT_EQ(s.link.takeReceived().size(), 1u); // and it still reads a clean telegram
+}
+
+TEST_F(OnSimBus, NoiseOnTheBusDoesNotStopTheDevice) {
+    Bytes noise;
+    for (int i = 0; i < 2000; ++i)
+        noise.push_back(static_cast<std::uint8_t>((i * 37 + 11) ^ (i >> 3)));
+    bus.inject(noise);
+    rt.runFor(10'000);
+    Bytes answer;
+    ASSERT_TRUE(identify(answer));
+    EXPECT_EQ(answer, device.identification);
+}
