@@ -2,11 +2,14 @@
 #include "FakeControl.h"
 #include "comm/XChgBytes.h"
 #include "core/SimRuntime.h"
+#include "core/TextFileChannel.h"
 #include "support/RecordingUserInterface.h"
 #include "symbols/BusDevice.h"
 #include "symbols/ViewListCCom.h"
 
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace ardulen;
@@ -231,4 +234,24 @@ TEST(ViewListCCom, WordValuesRequestAndDispatch) {
     // A short reply stops the walk without reading past it.
     list.Dispatch(req + '\xAA', QByteArray("\x00\x01", 2));
     EXPECT_EQ(a.text_, QStringLiteral("32768"));
+}
+
+TEST_F(ViewListTest, ParaItemPrintsValueLabelAndName) {
+    QTemporaryDir dir;
+    FakeControl box, label;
+    label.text_ = QStringLiteral("Sicherheitskette");
+    TParaItem p(QStringLiteral("SK1"), dev.get(), 0, 4, dkCheckBox, &box, 1, 0, DataType::Bit, 0,
+                1);
+    p.LabelControl = &label;
+    box.checked_ = true;
+    TextFileChannel file(ui);
+    ASSERT_TRUE(file.CreateTextForWrite(dir.filePath(QStringLiteral("p.txt"))));
+    p.Print(file);
+    box.checked_ = false;
+    p.Print(file);
+    ASSERT_TRUE(file.CloseTextFile());
+    QFile f(dir.filePath(QStringLiteral("p.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(),
+              QByteArray("Ein: Sicherheitskette ; SK1\r\nAus: Sicherheitskette ; SK1\r\n"));
 }
