@@ -376,6 +376,18 @@ Zkontrolujte připojení!</translation>
       <source>Grafik kann nicht geladen werden: </source>
       <translation>Obrázek nelze načíst: </translation>
     </message>
+    <message>
+      <source>D&amp;rucken</source>
+      <translation>&amp;Tisk</translation>
+    </message>
+    <message>
+      <source>Drucker &amp;einrichten</source>
+      <translation>&amp;Nastavení tiskárny</translation>
+    </message>
+    <message>
+      <source>Drucken nicht möglich</source>
+      <translation>Tisk není možný</translation>
+    </message>
   </context>
   <context>
     <name>ardulen::TSComTerminal</name>

@@ -376,6 +376,18 @@ Please check connection!</translation>
       <source>Grafik kann nicht geladen werden: </source>
       <translation>Cannot load the picture: </translation>
     </message>
+    <message>
+      <source>D&amp;rucken</source>
+      <translation>&amp;Print</translation>
+    </message>
+    <message>
+      <source>Drucker &amp;einrichten</source>
+      <translation>Printer &amp;settings</translation>
+    </message>
+    <message>
+      <source>Drucken nicht möglich</source>
+      <translation>Printing not possible</translation>
+    </message>
   </context>
   <context>
     <name>ardulen::TSComTerminal</name>

@@ -376,6 +376,18 @@ Please check connection!</source>
       <source>Grafik kann nicht geladen werden: </source>
       <translation>No se puede cargar la imagen: </translation>
     </message>
+    <message>
+      <source>D&amp;rucken</source>
+      <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+      <source>Drucker &amp;einrichten</source>
+      <translation>&amp;Configurar impresora</translation>
+    </message>
+    <message>
+      <source>Drucken nicht möglich</source>
+      <translation>No es posible imprimir</translation>
+    </message>
   </context>
   <context>
     <name>ardulen::TSComTerminal</name>

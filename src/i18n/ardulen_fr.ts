@@ -376,6 +376,18 @@ Veuillez vérifier la connexion !</translation>
       <source>Grafik kann nicht geladen werden: </source>
       <translation>Impossible de charger l'image : </translation>
     </message>
+    <message>
+      <source>D&amp;rucken</source>
+      <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+      <source>Drucker &amp;einrichten</source>
+      <translation>&amp;Configuration de l'imprimante</translation>
+    </message>
+    <message>
+      <source>Drucken nicht möglich</source>
+      <translation>Impression impossible</translation>
+    </message>
   </context>
   <context>
     <name>ardulen::TSComTerminal</name>

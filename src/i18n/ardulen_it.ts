@@ -376,6 +376,18 @@ Controllare il collegamento!</translation>
       <source>Grafik kann nicht geladen werden: </source>
       <translation>Impossibile caricare l'immagine: </translation>
     </message>
+    <message>
+      <source>D&amp;rucken</source>
+      <translation>S&amp;tampa</translation>
+    </message>
+    <message>
+      <source>Drucker &amp;einrichten</source>
+      <translation>&amp;Imposta stampante</translation>
+    </message>
+    <message>
+      <source>Drucken nicht möglich</source>
+      <translation>Stampa non possibile</translation>
+    </message>
   </context>
   <context>
     <name>ardulen::TSComTerminal</name>

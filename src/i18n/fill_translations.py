@@ -219,6 +219,11 @@ T = [
     ("Grafik kann nicht geladen werden: ", "Cannot load the picture: ",
      "Impossible de charger l'image : ", "No se puede cargar la imagen: ",
      "Impossibile caricare l'immagine: ", "Obrázek nelze načíst: "),
+    ("D&rucken", "&Print", "&Imprimer", "&Imprimir", "S&tampa", "&Tisk"),
+    ("Drucker &einrichten", "Printer &settings", "&Configuration de l'imprimante",
+     "&Configurar impresora", "&Imposta stampante", "&Nastavení tiskárny"),
+    ("Drucken nicht möglich", "Printing not possible", "Impression impossible",
+     "No es posible imprimir", "Stampa non possibile", "Tisk není možný"),
     # Serial interface dialogs
     ("&COM-Port", "&COM port", "Port &COM", "Puerto &COM", "Porta &COM", "Port &COM"),
     ("&Baudrate: ", "&Baud rate:", "&Débit : ", "&Velocidad: ", "&Velocità: ", "&Rychlost: "),

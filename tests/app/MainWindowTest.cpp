@@ -208,3 +208,10 @@ TEST_F(MainWindowTest, PictureViewerShowsReadablePicturesOnly) {
     EXPECT_EQ(form->mdiArea()->subWindowList().size(), before + 1);
     EXPECT_TRUE(form->FindFormByName("frmPictureViewer"));
 }
+
+TEST_F(MainWindowTest, PrintWithoutAChildWindowDoesNothing) {
+    start("[Language]\r\nInstLang=1\r\nLang=1\r\n[Interface]\r\nProtocol=COCO\r\n");
+    form->mdiArea()->closeAllSubWindows();
+    form->printActive(); // would block in the printer dialog if it went on
+    EXPECT_TRUE(ui.questions.isEmpty());
+}

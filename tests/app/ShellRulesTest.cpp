@@ -1,4 +1,5 @@
 #include "app/ShellRules.h"
+#include "app/PrintLayout.h"
 #include "app/SerialSetupModel.h"
 #include "app/Settings.h"
 #include "app/SingleInstance.h"
@@ -118,4 +119,24 @@ TEST(SerialSetupRules, BluetoothAdapterAnswer) {
                                                      "257002",
                                                      10)));
     EXPECT_FALSE(bluetoothAdapterAnswerOk({}));
+}
+
+TEST(TextPrintLayout, TabsBecomeFiveBlanksAndPagesHold52Lines) {
+    EXPECT_EQ(TextPrint::printable("a\tb\x01"), "a     b ");
+    QStringList lines;
+    for (int i = 0; i < 53; ++i)
+        lines << QString::number(i);
+    const auto pages = TextPrint::layout("Log.TXT", lines);
+    ASSERT_EQ(pages.size(), 2u);
+    // Caption, page number, then the lines.
+    EXPECT_EQ(pages[0][0].text, "Log.TXT");
+    EXPECT_EQ(pages[0][0].at, QPoint(200, 150));
+    EXPECT_EQ(pages[0][1].text, "Page 1");
+    EXPECT_EQ(pages[0][1].at, QPoint(1700, 150));
+    EXPECT_EQ(pages[0].size(), 2u + 52u);
+    EXPECT_EQ(pages[0][2].at, QPoint(200, 250));
+    EXPECT_EQ(pages[0][53].at, QPoint(200, 250 + 48 * 51));
+    EXPECT_EQ(pages[1][1].text, "Page 2");
+    EXPECT_EQ(pages[1][2].text, "52");
+    EXPECT_EQ(pages[1][2].at, QPoint(200, 250));
 }

@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "app/MessageTable.h"
+#include "app/PrintLayout.h"
 #include "app/ShellRules.h"
 #include "app/ui/PictureViewer.h"
 #include "app/ui/SComTerminal.h"
@@ -21,6 +22,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
@@ -199,6 +205,10 @@ void TMainForm::buildMenus() {
     connect(addAction(open, "mnuOpenSicherheit", QT_TR_NOOP("S&icherheitsparameter"), nullptr),
             &QAction::triggered, this, fixed);
     addAction(open, "mnuOpenGrafik", QT_TR_NOOP("&Grafik"), &TMainForm::openPicture);
+    addAction(file, "mnuDrucken", QT_TR_NOOP("D&rucken"), &TMainForm::printActive,
+              QKeySequence(Qt::CTRL | Qt::Key_P));
+    addAction(file, "mnuDruckerEinrichten", QT_TR_NOOP("Drucker &einrichten"),
+              &TMainForm::printerSetup);
     file->addSeparator();
     addAction(file, "mnuBeenden", QT_TR_NOOP("&Beenden"), &TMainForm::requestClose);
 
@@ -514,6 +524,57 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
     if (watched == m_mdi->viewport() && e->type() == QEvent::MouseMove)
         setDefaultCursor();
     return QMainWindow::eventFilter(watched, e);
+}
+
+void TMainForm::printerSetup() {
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPageSetupDialog dlg(m_printer.get(), this);
+    dlg.exec();
+}
+
+void TMainForm::printActive() {
+    QMdiSubWindow* sub = m_mdi->activeSubWindow();
+    if (!sub || !sub->widget())
+        return;
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dlg(m_printer.get(), this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    const QString caption = sub->windowTitle();
+    if (m_services.ui.askOkCancel(QStringLiteral("Printing \"") + caption + QLatin1Char('"')) !=
+        Answer::Ok)
+        return;
+    QPainter painter;
+    if (!painter.begin(m_printer.get())) {
+        m_services.ui.showError(tr("Drucken nicht möglich"));
+        return;
+    }
+    if (auto* viewer = qobject_cast<TextViewer*>(sub->widget())) {
+        // Page units of 0.1 mm.
+        const double scale = m_printer->resolution() / 254.0;
+        painter.scale(scale, scale);
+        QFont font(QStringLiteral("Courier New"));
+        font.setStyleHint(QFont::Monospace);
+        font.setPixelSize(TextPrint::FontHeight);
+        painter.setFont(font);
+        const auto pages =
+            TextPrint::layout(caption, viewer->memo()->toPlainText().split(QLatin1Char('\n')));
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0)
+                m_printer->newPage();
+            for (const PrintedText& t : pages[i])
+                painter.drawText(t.at, t.text);
+        }
+    } else {
+        // Picture viewers and every other window: the caption and the window's picture over
+        // the page.
+        painter.drawText(QPoint(10, 10 + painter.fontMetrics().ascent()), caption);
+        painter.drawImage(painter.viewport(), sub->widget()->grab().toImage());
+    }
+    painter.end();
+    sub->widget()->update();
 }
 
 void TMainForm::showAbout() {

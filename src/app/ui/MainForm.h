@@ -18,6 +18,7 @@ class QMdiSubWindow;
 class QMenu;
 class QAction;
 class QToolBar;
+class QPrinter;
 
 namespace ardulen {
 
@@ -70,6 +71,9 @@ public:
     void openPicture();
     void openPictureFile(const QString& path);
     void showAbout();
+    // Ctrl+P: prints the active child window; nothing without one.
+    void printActive();
+    void printerSetup();
     void openHome();
     void openMail();
 
@@ -95,6 +99,7 @@ private:
     void placeTerminal();
 
     std::unique_ptr<ShellUserInterface> m_shellUi;
+    std::unique_ptr<QPrinter> m_printer;
     Services m_services;
     ProtocolFactory& m_factory;
     Translator m_translator;
