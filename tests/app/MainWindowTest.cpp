@@ -6,6 +6,7 @@
 #include "support/RecordingUserInterface.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -183,6 +184,7 @@ TEST_F(MainWindowTest, Screenshots) {
     for (auto [lang, name] : {std::pair{1, "de"}, std::pair{2, "en"}}) {
         form->controller().switchLanguage(lang);
         t->flush();
+        QCoreApplication::processEvents(); // pending layouts
         ASSERT_TRUE(
             form->grab().save(QDir(out).filePath(QString("main-terminal-%1.png").arg(name))));
     }

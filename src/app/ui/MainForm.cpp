@@ -107,15 +107,14 @@ void TMainForm::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("sbarVyr"));
     const char* initial[] = {"logo", "Protocol", "Port", "Status", "clock"};
-    int desktop = 1200;
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        desktop = s->availableGeometry().width();
-    const int widths[] = {150, 50, 50, qMax(100, desktop - 325), 50};
+    const int widths[] = {150, 50, 50, 0, 50};
     for (int i = 0; i < 5; ++i) {
         auto* label = new QLabel(QString::fromLatin1(initial[i]), bar);
         label->setObjectName(QStringLiteral("sbarPanel%1").arg(i));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setMinimumWidth(widths[i]);
+        // The status text takes the room that is left, so the clock never gets cut off.
+        if (i != 3)
+            label->setMinimumWidth(widths[i]);
         if (i == 4)
             label->setAlignment(Qt::AlignCenter);
         if (i == 3)

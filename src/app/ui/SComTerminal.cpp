@@ -85,7 +85,10 @@ void TSComTerminal::changeEvent(QEvent* e) {
 
 void TSComTerminal::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    m_model.setLineWidth(m_pane->viewport()->width() / 7);
+    // A line is full at the pane's width: seven pixels per character in the original font,
+    // the width of one character of ours.
+    const int charWidth = qMax(1, m_pane->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    m_model.setLineWidth(m_pane->viewport()->width() / charWidth - 16); // room for one more entry
 }
 
 void TSComTerminal::appendLine(const QString& line) {
