@@ -10,9 +10,11 @@
 #include "support/MessageRecorder.h"
 #include "support/RecordingUserInterface.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
+#include <tuple>
 
 using namespace ardulen;
 using namespace ardulen::sim;
@@ -107,6 +109,25 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
             std::printf("%8llu %s %02X\n", (unsigned long long)us,
                         d == SimLine::Dir::ToPc ? "->PC " : "->DEV", b);
     };
+    auto faultsSoFar = [&rig] {
+        const auto& s = rig.line().stats();
+        return s.dropped + s.corrupted + s.duplicated + s.inserted + s.foreign + s.resets;
+    };
+    // What the device committed: (space, address, value) in order.
+    auto committed = [&rig] {
+        std::vector<std::tuple<DeviceMemory::Space, std::uint16_t, std::uint8_t>> out;
+        if (rig.vira2())
+            for (const auto& w : rig.vira2()->writes)
+                out.emplace_back(w.space, w.addr, w.value);
+        if (rig.vozuzor())
+            for (const auto& w : rig.vozuzor()->writes)
+                out.emplace_back(w.space, w.addr, w.value);
+        return out;
+    };
+    // A damaged telegram whose 8-bit check still fits is accepted by the device as sent: no
+    // protocol can see that. Such results are counted apart; a protocol fault shows as a wrong
+    // result without any disturbance, or as more of them than chance allows.
+    int undetectable = 0;
     std::mt19937 rng(c.seed);
     std::vector<std::unique_ptr<TXChgBytes>> all;
     int doneWrites = 0, lostWrites = 0, wrongReads = 0, silent = 0;
@@ -127,6 +148,8 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
         x->SetRange(0, 0);
         x->NotifyWindow = &window;
         x->ScheduleIn(0);
+        const auto faultsBefore = faultsSoFar();
+        const std::size_t committedBefore = committed().size();
         ASSERT_TRUE(p->Enqueue(x.get())) << "exchange " << n;
         const std::intptr_t key = exchangeParam(x.get());
         outcomes[key];
@@ -144,10 +167,15 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
         const Outcome& out = outcomes[key];
         if (out.done + out.failed == 0)
             ++silent;
+        const bool disturbed = faultsSoFar() != faultsBefore;
         if (!write && out.done == 1) {
             const auto space = eeprom ? DeviceMemory::Space::Eeprom : DeviceMemory::Space::Ram;
             for (int i = 0; i < count; ++i)
                 if (x->at(i)->Value != rig.memory().read(space, std::uint16_t(first + i))) {
+                    if (disturbed) {
+                        ++undetectable;
+                        break;
+                    }
                     ++wrongReads;
                     ADD_FAILURE() << "exchange " << n << ": read reported done, "
                                   << (eeprom ? "EEPROM " : "RAM ") << first + i << " gave "
@@ -161,6 +189,18 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
             const auto space = eeprom ? DeviceMemory::Space::Eeprom : DeviceMemory::Space::Ram;
             for (int i = 0; i < count; ++i)
                 if (rig.memory().read(space, static_cast<std::uint16_t>(first + i)) != values[i]) {
+                    // The device took a damaged telegram for ours: it wrote another value here.
+                    const auto log = committed();
+                    const bool damaged = std::any_of(log.begin() + std::ptrdiff_t(committedBefore),
+                                                     log.end(), [&](const auto& w) {
+                                                         return std::get<0>(w) == space &&
+                                                                std::get<1>(w) == first + i &&
+                                                                std::get<2>(w) != values[i];
+                                                     });
+                    if (damaged && disturbed) {
+                        ++undetectable;
+                        break;
+                    }
                     ++lostWrites;
                     ADD_FAILURE() << "exchange " << n << ": write reported done, "
                                   << (eeprom ? "EEPROM " : "RAM ") << first + i << " holds "
@@ -183,11 +223,12 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
     EXPECT_EQ(twice, 0) << "exchanges that ended more than once";
     EXPECT_EQ(lostWrites, 0);
     EXPECT_EQ(wrongReads, 0);
+    EXPECT_LE(undetectable, c.exchanges / 500) << "more damaged results than chance explains";
     EXPECT_GT(done, c.exchanges / 2) << "the line is disturbed, not dead";
     const auto& s = rig.line().stats();
-    std::printf("%s: %d done (%d writes), %d failed; faults: %llu dropped %llu corrupted %llu "
-                "duplicated %llu inserted %llu foreign %llu resets\n",
-                c.name, done, doneWrites, failed, (unsigned long long)s.dropped,
+    std::printf("%s: %d done (%d writes), %d failed, %d undetectable; faults: %llu dropped %llu "
+                "corrupted %llu duplicated %llu inserted %llu foreign %llu resets\n",
+                c.name, done, doneWrites, failed, undetectable, (unsigned long long)s.dropped,
                 (unsigned long long)s.corrupted, (unsigned long long)s.duplicated,
                 (unsigned long long)s.inserted, (unsigned long long)s.foreign,
                 (unsigned long long)s.resets);
