@@ -3,6 +3,7 @@
 #include "app/ui/SComTerminal.h"
 #include "core/IniFile.h"
 #include "core/SimRuntime.h"
+#include "support/MessageRecorder.h"
 #include "support/RecordingUserInterface.h"
 
 #include <QAction>
@@ -216,4 +217,32 @@ TEST_F(MainWindowTest, PrintWithoutAChildWindowDoesNothing) {
     form->mdiArea()->closeAllSubWindows();
     form->printActive(); // would block in the printer dialog if it went on
     EXPECT_TRUE(ui.questions.isEmpty());
+}
+
+TEST_F(MainWindowTest, LogFileTakesThePaneLinesAndTarnoDecodesReceivedBytes) {
+    start("[Language]\r\nInstLang=1\r\nLang=1\r\n[Interface]\r\nProtocol=COCO\r\n");
+    TSComTerminal* t = terminal();
+    t->appendLine("Tx: 52 10 ");
+    t->toggleLogFile();
+    ASSERT_TRUE(t->logFileRunning());
+    t->flush();
+    EXPECT_TRUE(t->pane()->toPlainText().isEmpty());
+    QFile log(QDir(dir.path()).filePath("terminal.tmp"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().endsWith("Tx: 52 10 \r\n"));
+    t->toggleLogFile();
+    EXPECT_FALSE(t->logFileRunning());
+
+    test::MessageRecorder logger(&rt);
+    t->setTarnoReceiver(&logger, 1);
+    for (int b : {0x34, 0x12, 0xFE, 0xFE, 0x34, 0x12})
+        rt.post(t, Message{MsgId::ByteReceived, b, 0});
+    rt.runFor(1);
+    EXPECT_TRUE(logger.received.empty()) << "decoder is off";
+    t->setTarnoOn(true);
+    for (int b : {0x34, 0x12, 0xFE, 0xFE, 0x34, 0x12})
+        rt.post(t, Message{MsgId::ByteReceived, b, 0});
+    rt.runFor(1);
+    ASSERT_EQ(logger.count(MsgId::DecodedValue), 1);
+    EXPECT_EQ(logger.received[0].msg.wParam, 0x1234);
 }

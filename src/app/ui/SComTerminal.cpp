@@ -149,6 +149,11 @@ void TSComTerminal::typeByte(std::uint8_t b) {
         m_factory.sendRawByte(*p, b);
 }
 
+void TSComTerminal::setTarnoOn(bool on) {
+    m_tarnoOn = on;
+    m_tarno.reset();
+}
+
 void TSComTerminal::setTarnoReceiver(QObject* receiver, int valuesPerFrame) {
     m_tarno.setReceiver(receiver, valuesPerFrame);
 }
@@ -312,10 +317,7 @@ void TSComTerminal::showContextMenu(const QPoint& pos) {
     tarno->setObjectName(QStringLiteral("mnuTarno"));
     tarno->setCheckable(true);
     tarno->setChecked(m_tarnoOn);
-    connect(tarno, &QAction::triggered, this, [this](bool on) {
-        m_tarnoOn = on;
-        m_tarno.reset();
-    });
+    connect(tarno, &QAction::triggered, this, &TSComTerminal::setTarnoOn);
     menu.exec(m_pane->mapToGlobal(pos));
 }
 

@@ -56,6 +56,8 @@ public:
     void askSComAddress();
     void sendPing();
     void typeByte(std::uint8_t b);
+    void setTarnoOn(bool on);
+    bool logFileRunning() const { return m_log.running(); }
 
 protected:
     bool event(QEvent* e) override;
