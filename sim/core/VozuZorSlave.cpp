@@ -96,7 +96,8 @@ void VozuZorSlave::handle() {
             answer({Refused});
             return;
         }
-        std::vector<std::uint8_t> out{0, ReadWords};
+        // An ordinary answer telegram: count, the values, check byte.
+        std::vector<std::uint8_t> out{0};
         for (std::size_t i = 2; i + 1 < len; i += 2) {
             const auto w = static_cast<std::uint16_t>(m_frame[i] << 8 | m_frame[i + 1]);
             const std::uint16_t v = m_mem.words[w];

@@ -10,5 +10,7 @@ extern const Command CmdWrite;
 extern const Command CmdCrc8;
 extern const Command CmdCheck;
 extern const Command CmdSymbols;
+extern const Command CmdScan;
+extern const Command CmdClassify;
 
 } // namespace ardulen::cli

@@ -224,3 +224,46 @@ TEST(DevsimLink, RemovedWhenStoppedAndRefusesToReplaceAFile) {
 }
 
 } // namespace
+
+TEST(CliScan, IdentifiesEachProtocolsDevice) {
+    struct Case {
+        QStringList devsimArgs, cliArgs;
+        const char* identityPrefix;
+        const char* displayLine;
+    } cases[] = {
+        {{"--firmware", "kld400", "--baud", "19200"},
+         {"--baud", "19200"},
+         "identity: 0001AA240A",
+         "display-name: KLD400 VELDOR -Fw01"},
+        {{"--firmware", "rgt760", "--protocol", "vozuzor", "--baud", "19200"},
+         {"--protocol", "vozuzor", "--baud", "19200"},
+         "identity: QS01AA700A",
+         "display-name: RGT 760 Fw 01"},
+    };
+    for (const Case& c : cases) {
+        Devsim sim(c.devsimArgs);
+        ASSERT_TRUE(sim.ready());
+        const Result r = cli(QStringList{"--port", sim.link()} + c.cliArgs + QStringList{"scan"});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        ASSERT_EQ(r.out.size(), 5) << r.out.join('|').toStdString();
+        EXPECT_TRUE(r.out[0].startsWith(c.identityPrefix)) << r.out[0].toStdString();
+        EXPECT_EQ(r.out[1], c.displayLine);
+    }
+}
+
+TEST(CliScan, OtherProtocolIsNamed) {
+    Devsim sim({"--firmware", "rgt760", "--protocol", "vozuzor", "--baud", "19200"});
+    ASSERT_TRUE(sim.ready());
+    const Result r = cli({"--port", sim.link(), "--baud", "19200", "scan"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("try --protocol vozuzor")) << r.err.toStdString();
+}
+
+TEST(CliClassify, PrintsTheKeysOfScan) {
+    const Result r = cli({"classify", "QS01AA700A01"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, (QStringList{"identity: QS01AA700A01", "display-name: RGT 700 -Fw01",
+                                  "window-name: frmKLD_RGT700", "type-name: RGT 700",
+                                  "symbol-base: QS01700"}));
+    EXPECT_EQ(cli({"classify", "short"}).exitCode, 2);
+}

@@ -78,10 +78,11 @@ TEST_F(VozuZorSlaveTest, IdentityWords) {
     const Bytes request =
         sealed({0x0E, 'V', 0x02, 0x19, 0x02, 0x1A, 0x02, 0x1B, 0x02, 0x1C, 0x02, 0x1D, 0x0C, 0x5F});
     const Bytes answer = talk(request, 40);
-    ASSERT_EQ(answer.size(), 15u);
-    EXPECT_EQ(answer[0], 14);
-    EXPECT_EQ(std::string(answer.begin() + 2, answer.begin() + 12), "0001AA240A");
-    EXPECT_EQ(answer.back(), telegramCheck(std::span(answer).first(14)));
+    // Six words: the five identity words and the model-code word 0x0C5F.
+    ASSERT_EQ(answer.size(), 14u);
+    EXPECT_EQ(answer[0], 13);
+    EXPECT_EQ(std::string(answer.begin() + 1, answer.begin() + 11), "0001AA240A");
+    EXPECT_EQ(answer.back(), telegramCheck(std::span(answer).first(13)));
 }
 
 } // namespace

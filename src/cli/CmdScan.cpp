@@ -1,0 +1,124 @@
+#include "cli/Commands.h"
+#include "cli/IdentityOutput.h"
+#include "comm/BusProtocol.h"
+#include "comm/serial/VozuZorTelegram.h"
+#include "identify/BusScan.h"
+#include "identify/VariantAddress.h"
+
+#include <QDir>
+
+namespace ardulen::cli {
+
+namespace {
+
+// The identification of the scan takes a few exchanges; each one ends in a failure by itself
+// within seconds when nothing answers.
+constexpr std::uint32_t ScanLimitMs = 30000;
+
+class CliScanShell : public ScanShell {
+public:
+    explicit CliScanShell(const GlobalOptions& o) : m_options(o) {}
+    QString protocolText() const override {
+        return m_options.protocol == CliProtocol::VozuZor ? QStringLiteral("CCom")
+                                                          : QStringLiteral("SCom");
+    }
+    QString messageText(int slot) const override {
+        switch (slot) {
+        case BusScan::NoDevice:
+            return QStringLiteral("No device found!\nPlease check connection!");
+        case BusScan::AddressNotFound:
+            return QStringLiteral("ZV-Address not found");
+        case BusScan::Scanning:
+            return QStringLiteral("Scanning...");
+        default:
+            return {};
+        }
+    }
+    void resetBusTree() override {}
+    void addDeviceNode(const QString&) override {}
+    void setDeviceMenuEnabled(bool) override {}
+    void setScanProgress(int, bool) override {}
+    void switchSerialProtocol() override { otherProtocol = true; }
+    int variantAddress(const QString& symbolBase) override {
+        return VariantAddressOf(symbolBase, QDir::currentPath());
+    }
+    void deviceIdentified(int index) override { identified = index; }
+
+    bool otherProtocol = false;
+    int identified = 0;
+
+private:
+    const GlobalOptions& m_options;
+};
+
+std::unique_ptr<TXChgBytes> makeIdentRequest(Services& s, QObject* owner) {
+    auto x = std::make_unique<TXChgBytes_CCom>(s, owner);
+    InitRaw(*x, owner);
+    x->RawTelegram = QByteArray("\x0E"
+                                "V"
+                                "\x02\x19\x02\x1A\x02\x1B\x02\x1C\x02\x1D\x0C\x5F",
+                                14);
+    Checksum(x->RawTelegram);
+    return x;
+}
+
+ExitCode check(const GlobalOptions& o, const QStringList& args, QString& error) {
+    if (!args.isEmpty()) {
+        error = QStringLiteral("bad argument: scan takes no arguments");
+        return ExitCode::BadArgument;
+    }
+    if (o.protocol == CliProtocol::EBus) {
+        error = QStringLiteral("bad argument: scan identifies VIra2 and VozuZor devices");
+        return ExitCode::BadArgument;
+    }
+    return ExitCode::Ok;
+}
+
+ExitCode run(CliContext* ctx, const QStringList&, QString& error) {
+    CliScanShell shell(ctx->options());
+    DeviceTable table;
+    BusScan scan(ctx->host(), shell, table);
+    scan.makeCComIdentExchange = &makeIdentRequest;
+    scan.ccomReply = [](const TXChgBytes& x) {
+        const auto* raw = dynamic_cast<const TXChgBytes_CCom*>(&x);
+        return raw ? raw->RawAnswer : QByteArray();
+    };
+    const int shownBefore = ctx->ui().linesPrinted();
+    scan.Scan();
+    ctx->services().rt.waitUntil([&] { return !scan.ScanActive || shell.otherProtocol; },
+                                 ScanLimitMs);
+    // "Other protocol" follows the failure as a posted message.
+    DelayMs(ctx->services().rt, 20);
+    if (shell.otherProtocol) {
+        error =
+            QStringLiteral("the device answers in the other serial protocol (try --protocol %1)")
+                .arg(ctx->options().protocol == CliProtocol::Vira2 ? "vozuzor" : "vira2");
+        return ExitCode::Failed;
+    }
+    if (shell.identified == 0) {
+        // The scan has said "No device found!" already.
+        if (ctx->ui().linesPrinted() == shownBefore)
+            error = QStringLiteral("no answer");
+        return ExitCode::Failed;
+    }
+    const DeviceEntry& e = table[shell.identified];
+    DeviceClass c;
+    c.displayName = e.DisplayName;
+    c.windowName = e.WindowName;
+    c.typeName = e.TypeName;
+    c.symbolBase = e.SymbolBase;
+    printIdentity(scan.LastIdentity, c);
+    return ExitCode::Ok;
+}
+
+} // namespace
+
+const Command CmdScan{"scan",
+                      "",
+                      "identify the device on the line; prints identity, display-name, "
+                      "window-name, type-name, symbol-base",
+                      true,
+                      &check,
+                      &run};
+
+} // namespace ardulen::cli
