@@ -1,4 +1,5 @@
 #include "identify/DeviceClassifier.h"
+#include "identify/ChangedDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -153,4 +154,27 @@ TEST(DeviceClassifier, VozuZorIdentity) {
                                              5)),
               "ABC");
     EXPECT_EQ(VozuZorIdentityText(QByteArray()), "");
+}
+
+TEST(ChangedDevice, FirstChildOfAnotherDeviceIsClosed) {
+    const std::vector<ChildWindow> children = {
+        {"frmBusstruct", "Geräte..."},
+        {"frmOsslarKLD", "KLD400 VELDOR"}, // not of the family names: stays
+        {"frmKLD", "KLD 460 -Fw02"},
+        {"frmZV628", "ZV628 -Fw05"},
+    };
+    // Same window name, other caption: the caption pair is named.
+    ChangedDeviceHit hit = CheckChangedDevice(children, "FRMKLD", "KLD 460L -Fw03", "New!");
+    EXPECT_EQ(hit.child, 2);
+    EXPECT_EQ(hit.message, "KLD 460 -Fw02<>KLD 460L -Fw03\nNew!");
+    // Same window and caption: the next family window is the hit.
+    hit = CheckChangedDevice(children, "frmKLD", "KLD 460 -Fw02", "New!");
+    EXPECT_EQ(hit.child, 3);
+    EXPECT_EQ(hit.message, "New!");
+    // Nothing of another device open.
+    EXPECT_EQ(CheckChangedDevice({children[0], children[1]}, "frmKLD", "x", "New!").child, -1);
+
+    const std::vector<ChildWindow> rgt = {{"frmKLD_RGT700", "RGT 760 Fw 01"}};
+    EXPECT_EQ(CheckChangedVozuZorDevice(rgt, "rgt 760 fw 01", "New!").child, -1);
+    EXPECT_EQ(CheckChangedVozuZorDevice(rgt, "RGT 780 Fw 01", "New!").child, 0);
 }
