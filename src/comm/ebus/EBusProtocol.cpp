@@ -388,6 +388,8 @@ void TeBusProtocol::SendWritePayload() {
 }
 
 void TeBusProtocol::AckTimeout() {
+    if (InLibraryCall)
+        return; // a send is on its way; it arms its own time-out
     TXChgBytes* x = Current;
     if (!x || x->IsRaw || x->IsRead) {
         ActionTimer->stop();
@@ -431,6 +433,7 @@ void TeBusProtocol::OnReceive(std::uint32_t message) {
             rt().post(x->NotifyWindow.data(),
                       Message{MsgId::ItemAnswered, x->Position, exchangeParam(x)});
     WriteResends = 0;
+    ActionTimer->stop(); // acknowledged: the next payload arms its own time-out
 }
 
 void TeBusProtocol::SendRaw() {
