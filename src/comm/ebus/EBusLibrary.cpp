@@ -16,6 +16,10 @@
 #include <mutex>
 #include <thread>
 
+#ifndef ARDULEN_INSTALL_LIBDIR
+#define ARDULEN_INSTALL_LIBDIR "lib"
+#endif
+
 namespace ardulen {
 
 namespace {
@@ -90,10 +94,14 @@ QString EBusLibrary::defaultLibraryPath() {
     if (!env.isEmpty())
         return QString::fromLocal8Bit(env);
     if (QCoreApplication::instance()) {
-        const QString beside = QDir(QCoreApplication::applicationDirPath())
-                                   .filePath(QStringLiteral("../lib/") + LibraryFile);
-        if (QFileInfo::exists(beside))
-            return QDir::cleanPath(beside);
+        // The build tree keeps it in lib/, an installation in its library directory.
+        const QDir bin(QCoreApplication::applicationDirPath());
+        for (const QString& dir :
+             {QStringLiteral("../lib/"), QStringLiteral("../" ARDULEN_INSTALL_LIBDIR "/")}) {
+            const QString path = bin.filePath(dir + QLatin1String(LibraryFile));
+            if (QFileInfo::exists(path))
+                return QDir::cleanPath(path);
+        }
     }
     return QString::fromLatin1(LibraryFile);
 }
