@@ -6,6 +6,7 @@
 #include "sim/ebus/EBusForeignMaster.h"
 #include "sim/ebus/SimEBusDriver.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -392,4 +393,20 @@ TEST_F(OnSimBus, NoiseOnTheBusDoesNotStopTheDevice) {
     Bytes answer;
     ASSERT_TRUE(identify(answer));
     EXPECT_EQ(answer, device.identification);
+}
+
+TEST_F(OnSimBus, WithoutAGeneratorThePcCanBeTheSynGenerator) {
+    bus.setSynGenerator(false);
+    rt.runFor(500);
+    Bytes answer;
+    EXPECT_FALSE(identify(answer)); // nobody gives the bus a SYN
+    pc.setAutoSynTime(50);
+    pc.setAutoSyn(true);
+    ASSERT_TRUE(identify(answer));
+    EXPECT_EQ(answer, device.identification);
+    bus.clearTrace();
+    rt.runFor(1000);
+    const auto syns = std::count(bus.trace().begin(), bus.trace().end(), Syn);
+    EXPECT_GE(syns, 17); // one per 50 ms of silence, plus its own byte time
+    EXPECT_LE(syns, 20);
 }
