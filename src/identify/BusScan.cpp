@@ -2,9 +2,12 @@
 
 #include "comm/BusProtocol.h"
 #include "comm/ProtocolHost.h"
+#include "comm/ebus/EBusTypes.h"
 #include "core/Runtime.h"
 #include "core/UserInterface.h"
 #include "identify/DeviceClassifier.h"
+
+#include <algorithm>
 
 namespace ardulen {
 
@@ -18,15 +21,84 @@ bool textIs(const QString& text, const char* name) {
     return text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
+// eBus slave addresses the scan polls, in order; a slave's master address is 5 below it.
+constexpr std::uint8_t FirstEBusSlave = 8;
+constexpr std::uint8_t EBusMasterOffset = 5;
+
+int eBusProgressOf(std::uint8_t slave) {
+    switch (slave) {
+    case 8:
+        return 1;
+    case 248:
+        return 2;
+    case 24:
+        return 3;
+    case 56:
+        return 4;
+    case 120:
+        return 5;
+    case 36:
+        return 6;
+    case 68:
+        return 7;
+    case 132:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+// 0 when the walk ends after `slave`.
+std::uint8_t eBusNextSlave(std::uint8_t slave) {
+    switch (slave) {
+    case 8:
+        return 248;
+    case 248:
+        return 24;
+    case 24:
+        return 56;
+    case 56:
+        return 120;
+    default:
+        return 0;
+    }
+}
+
+QString hexByte(std::uint8_t v) {
+    return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper();
+}
+
 } // namespace
 
+std::unique_ptr<TXChgBytes> MakeEBusScanExchange(Services& services, QObject* owner) {
+    auto x = std::make_unique<TXChgBytes_eBus>(services, owner);
+    x->IsRaw = true;
+    x->RawKind = TXChgBytes_eBus::MasterToSlave;
+    x->RawPrimary = 0x07;
+    x->RawSecondary = 0x04;
+    x->RawTxLen = 0;
+    x->RawRxLen = 11;
+    x->RawMaster = FirstEBusSlave - EBusMasterOffset;
+    x->RawSlave = FirstEBusSlave;
+    x->Add('R', 0);
+    return x;
+}
+
 BusScan::BusScan(ProtocolHost& host, ScanShell& shell, DeviceTable& table)
-    : m_host(host), m_shell(shell), m_table(table) {}
+    : m_host(host), m_shell(shell), m_table(table), m_ebusHold(host.services().rt.createTimer()) {
+    m_ebusHold->setInterval(EBusProgressHoldMs);
+    m_ebusHold->setCallback([this] {
+        m_ebusHold->stop();
+        m_shell.setScanProgress(eBusProgressOf(120), false);
+        finishEBusWalk();
+    });
+}
 
 BusScan::~BusScan() {
     // Exchanges take themselves out of the queue when they go.
     m_scan.reset();
     m_ccomIdent.reset();
+    m_ebusScan.reset();
 }
 
 void BusScan::fillScanItems() {
@@ -72,8 +144,17 @@ void BusScan::Scan() {
         }
         queued = enqueueIn(m_ccomIdent.get(), 500);
     } else if (textIs(protocol, "EBUS")) {
-        ScanActive = false; // the eBus scan is driven by its own walker
-        return;
+        m_shell.setScanProgress(0, true);
+        if (!m_ebusScan && makeEBusScanExchange) {
+            m_ebusScan = makeEBusScanExchange(s, this);
+            if (m_ebusScan)
+                m_ebusScan->NotifyWindow = this;
+        }
+        // A scan stopped half-way starts again at the first address.
+        resetEBusExchange();
+        queued = enqueueIn(m_ebusScan.get(), 0);
+        if (!queued)
+            m_shell.setScanProgress(0, false);
     } else {
         m_shell.setDeviceMenuEnabled(false);
         IdentityText.clear();
@@ -93,10 +174,17 @@ void BusScan::Scan() {
 void BusScan::StopScan() {
     if (!ScanActive)
         return;
-    if (m_scan) {
-        m_scan->ResetState();
+    for (TXChgBytes* x : {m_scan.get(), m_ebusScan.get()}) {
+        if (!x)
+            continue;
+        x->ResetState();
         if (TBusProtocol* p = m_host.CurrentProtocol())
-            p->Cancel(m_scan.get());
+            p->Cancel(x);
+    }
+    if (m_ebusScan) {
+        m_ebusHold->stop();
+        resetEBusExchange();
+        m_shell.setScanProgress(0, false);
     }
     m_host.services().ui.setBusy(false);
     ScanActive = false;
@@ -178,7 +266,91 @@ void BusScan::onDone(TXChgBytes* x) {
             finishSecondStep();
     } else if (x && x == m_ccomIdent.get()) {
         finishCComIdent();
+    } else if (x && x == m_ebusScan.get()) {
+        finishEBusIdent();
     }
+}
+
+void BusScan::resetEBusExchange() {
+    if (auto* raw = dynamic_cast<TXChgBytes_eBus*>(m_ebusScan.get())) {
+        raw->RawMaster = FirstEBusSlave - EBusMasterOffset;
+        raw->RawSlave = FirstEBusSlave;
+    }
+}
+
+void BusScan::onEBusNoAnswer() {
+    auto* raw = dynamic_cast<TXChgBytes_eBus*>(m_ebusScan.get());
+    if (!raw || !ScanActive)
+        return;
+    const int position = eBusProgressOf(raw->RawSlave);
+    m_shell.setScanProgress(position, true);
+    const std::uint8_t next = eBusNextSlave(raw->RawSlave);
+    if (next != 0) {
+        raw->RawSlave = next;
+        raw->RawMaster = static_cast<std::uint8_t>(next - EBusMasterOffset);
+        if (enqueueIn(raw, EBusNextPollMs))
+            return;
+        m_shell.setScanProgress(position, false);
+        finishEBusWalk();
+        return;
+    }
+    if (position == eBusProgressOf(120)) {
+        // The full bar stays a moment; the timer is not a blocking wait, so nothing runs inside.
+        m_ebusHold->start();
+        return;
+    }
+    m_shell.setScanProgress(position, false);
+    finishEBusWalk();
+}
+
+void BusScan::finishEBusWalk() {
+    Services& s = m_host.services();
+    resetEBusExchange();
+    ScanActive = false;
+    s.ui.setBusy(false);
+    s.ui.setStatusText(StatusPanel, QStringLiteral(" "));
+    if (m_table[1].DisplayName.isEmpty())
+        s.ui.showMessage(m_shell.messageText(NoDevice));
+}
+
+void BusScan::finishEBusIdent() {
+    auto* raw = dynamic_cast<TXChgBytes_eBus*>(m_ebusScan.get());
+    if (!raw || !ScanActive)
+        return;
+    Services& s = m_host.services();
+    // Answer of 0x07 0x04: maker, five identity characters, software and hardware version
+    // (two bytes each); some adapters hand the length byte over in front.
+    const std::size_t n = std::min<std::size_t>(raw->RawRxLen, raw->RawRx.size());
+    const std::size_t at = (n == 11 && raw->RawRx[0] == 10) ? 1 : 0;
+    const auto byte = [&](std::size_t i) -> std::uint8_t {
+        return at + i < n ? raw->RawRx[at + i] : 0;
+    };
+    QString id;
+    for (std::size_t i = 1; i <= 5; ++i) {
+        const std::uint8_t c = byte(i);
+        if (c >= 0x20 && c < 0x7F)
+            id += QLatin1Char(static_cast<char>(c));
+    }
+    id = id.trimmed();
+    const QString name = (id.isEmpty() ? QStringLiteral("eBus") : id) + QStringLiteral(" $") +
+                         hexByte(byte(0)) + QStringLiteral(" SW ") + hexByte(byte(6)) +
+                         QLatin1Char('.') + hexByte(byte(7)) + QStringLiteral(" HW ") +
+                         hexByte(byte(8)) + QLatin1Char('.') + hexByte(byte(9));
+
+    const int index = m_table.addDevice();
+    DeviceEntry& entry = m_table[index];
+    entry.DisplayName = name;
+    entry.TypeName = id.left(12);
+    entry.SourceAddress = raw->RawMaster;
+    entry.TargetAddress = raw->RawSlave;
+    LastIdentity = id;
+    m_shell.addDeviceNode(name);
+    m_shell.setScanProgress(eBusProgressOf(raw->RawSlave), false);
+    resetEBusExchange();
+    ScanActive = false;
+    s.ui.setBusy(false);
+    s.ui.setStatusText(StatusPanel, QStringLiteral(" "));
+    m_shell.deviceIdentified(index);
 }
 
 void BusScan::finishFirstStep() {
@@ -266,11 +438,15 @@ void BusScan::endScanQuietly() {
 }
 
 void BusScan::onFailed(TXChgBytes* x) {
-    if (!x || (x != m_scan.get() && x != m_ccomIdent.get()))
+    if (!x || (x != m_scan.get() && x != m_ccomIdent.get() && x != m_ebusScan.get()))
         return;
     x->ResetState();
     if (TBusProtocol* p = m_host.CurrentProtocol())
         p->Cancel(x);
+    if (x == m_ebusScan.get()) {
+        onEBusNoAnswer();
+        return;
+    }
     if (x == m_scan.get())
         fillScanItems();
     reportNoDevice();

@@ -11,6 +11,11 @@
 namespace ardulen {
 
 class ProtocolHost;
+class Timer;
+
+// The eBus identification request (0x07 0x04 from master 3 to slave 8) that the scan walks
+// over the bus addresses.
+std::unique_ptr<TXChgBytes> MakeEBusScanExchange(Services& services, QObject* owner);
 
 // What the scan needs from the main window: its texts, tree, menu, progress bar and the
 // protocol switch. The window implements it; tests record the calls.
@@ -34,13 +39,16 @@ public:
     virtual void deviceIdentified(int index) = 0;
 };
 
-// The bus scan and the identification of the device it finds, for VIra2 and VozuZor. It is
-// the notify window of its own exchanges.
+// The bus scan and the identification of the device it finds, for VIra2, VozuZor and eBus. It
+// is the notify window of its own exchanges.
 class BusScan : public QObject {
 public:
     // Message table slots used here.
     enum Slot { NoDevice = 16, AddressNotFound = 18, NewDevice = 19, Scanning = 25 };
     static constexpr int DefaultVariantAddress = 121;
+    // eBus: how long the full progress bar stays before it goes, and the pause between polls.
+    static constexpr std::uint32_t EBusProgressHoldMs = 200;
+    static constexpr std::uint32_t EBusNextPollMs = 10;
 
     BusScan(ProtocolHost& host, ScanShell& shell, DeviceTable& table);
     ~BusScan() override;
@@ -55,11 +63,14 @@ public:
 
     TXChgBytes* ScanExchange() const { return m_scan.get(); }
     TXChgBytes* CComIdentExchange() const { return m_ccomIdent.get(); }
+    TXChgBytes* eBusScanExchange() const { return m_ebusScan.get(); }
 
     // The VozuZor identification request comes from the VozuZor protocol's raw exchanges.
     std::function<std::unique_ptr<TXChgBytes>(Services&, QObject* owner)> makeCComIdentExchange;
     // The reply telegram of a completed VozuZor identification.
     std::function<QByteArray(const TXChgBytes&)> ccomReply;
+    // The eBus scan request; MakeEBusScanExchange in the program.
+    std::function<std::unique_ptr<TXChgBytes>(Services&, QObject* owner)> makeEBusScanExchange;
 
 protected:
     bool event(QEvent* e) override;
@@ -73,6 +84,10 @@ private:
     void finishFirstStep();
     void finishSecondStep();
     void finishCComIdent();
+    void onEBusNoAnswer();
+    void finishEBusWalk();
+    void finishEBusIdent();
+    void resetEBusExchange();
     void endScanQuietly();
     void reportNoDevice();
     bool enqueueIn(TXChgBytes* x, std::uint32_t ms);
@@ -83,6 +98,8 @@ private:
     DeviceTable& m_table;
     std::unique_ptr<TXChgBytes> m_scan;
     std::unique_ptr<TXChgBytes> m_ccomIdent;
+    std::unique_ptr<TXChgBytes> m_ebusScan;
+    std::unique_ptr<Timer> m_ebusHold; // the pause with the full progress bar
 };
 
 } // namespace ardulen
