@@ -490,3 +490,50 @@ void AppController::shutdown() {
 }
 
 } // namespace ardulen
+
+namespace ardulen {
+
+void AppController::setDeviceSubmenuEnabled(bool enabled) {
+    if (m_menus.deviceSubmenuEnabled == enabled)
+        return;
+    m_menus.deviceSubmenuEnabled = enabled;
+    m_view.menusChanged();
+}
+
+void AppController::switchSerialProtocol() {
+    TBusProtocol* p = protocol();
+    if (!p)
+        return;
+    if (textIs(m_protocolText, "SCOM"))
+        m_protocolText = QStringLiteral("CCom");
+    else if (textIs(m_protocolText, "CCOM"))
+        m_protocolText = QStringLiteral("SCom");
+    if (p->Name.toUpper() == m_protocolText)
+        return;
+    const ProtocolKind kind =
+        textIs(m_protocolText, "CCOM") ? ProtocolKind::CCom : ProtocolKind::SCom;
+    IniFile ini;
+    ini.load(iniPath());
+    const SerialConfig serial = readSerialKeys(ini);
+    if (serial.Bluetooth) {
+        // The adapter has to be chosen again: the setup command does that.
+        setupCommand(kind);
+    } else {
+        m_host.setProtocol(nullptr);
+        auto created = m_factory.create(kind, m_host);
+        if (!created)
+            return;
+        m_factory.setSerial(*created, serial);
+        m_host.setProtocol(std::move(created));
+        m_factory.openWithSettings(*protocol());
+    }
+    p = protocol();
+    if (p && p->IsOpen()) {
+        status(PanelProtocol,
+               kind == ProtocolKind::SCom ? QStringLiteral("VIra2") : QStringLiteral("CCom"));
+        handTraceTo(p);
+        status(PanelPort, p->PortName());
+    }
+}
+
+} // namespace ardulen

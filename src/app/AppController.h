@@ -94,10 +94,15 @@ public:
     QString titleText() const;
     const QString& caption() const { return m_caption; }
     int language() const { return m_lang; }
-    bool scanActive() const { return m_scanActive; }
+    bool scanActive() const { return scanRunning ? scanRunning() : m_scanActive; }
 
     // The bus scan; filled in by the scan when it exists.
     std::function<void()> startBusScan;
+    std::function<bool()> scanRunning;
+    // The device answered in the other serial protocol: flip the protocol text, create the
+    // other protocol from the serial keys and open it.
+    void switchSerialProtocol();
+    void setDeviceSubmenuEnabled(bool enabled);
     int busScansStarted = 0;
 
 private:

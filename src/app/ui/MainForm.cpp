@@ -3,8 +3,10 @@
 #include "app/MessageTable.h"
 #include "app/PrintLayout.h"
 #include "app/ShellRules.h"
+#include "app/busstruct/BusStructWindow.h"
 #include "app/ui/PictureViewer.h"
 #include "app/ui/SComTerminal.h"
+#include "app/ui/ScanConnector.h"
 #include "app/ui/SmallDialogs.h"
 #include "app/ui/SplashWin.h"
 #include "app/ui/TextViewer.h"
@@ -86,6 +88,9 @@ TMainForm::TMainForm(Runtime& rt, UserInterface& ui, ProtocolFactory& factory,
     m_controller =
         std::make_unique<AppController>(m_services, *this, factory, std::move(startDirectory));
     m_controller->host().MainWindowHandle = this;
+    m_scan = std::make_unique<ScanConnector>(*this);
+    m_controller->startBusScan = [this] { m_scan->scan().Scan(); };
+    m_controller->scanRunning = [this] { return m_scan->scan().ScanActive; };
     retranslate();
 }
 
@@ -219,6 +224,13 @@ void TMainForm::buildMenus() {
 
     QMenu* extras = addMenu(nullptr, "mnuExtras", QT_TR_NOOP("E&xtras"));
     addAction(extras, "mnuTerminal", QT_TR_NOOP("&Terminal"), &TMainForm::openTerminal);
+    connect(addAction(extras, "mnuFindAdr", QT_TR_NOOP("&Find Adr"), nullptr), &QAction::triggered,
+            this, [this] { m_scan->scan().FindAddress(); });
+    connect(addAction(extras, "mnuBusscan", QT_TR_NOOP("&Busscan"), nullptr, Qt::Key_F3),
+            &QAction::triggered, this, [this] { m_scan->scan().Scan(); });
+    QMenu* devices = addMenu(extras, "mnuGeraete", QT_TR_NOOP("KL&D/RGT/VM"));
+    connect(addAction(devices, "mnuKLD400Veldor", "KLD400 VELDOR", nullptr), &QAction::triggered,
+            this, [this] { m_scan->openOfflineDevice(); });
     QMenu* options = addMenu(extras, "mnuOptionen", QT_TR_NOOP("&Optionen"));
     QMenu* iface = addMenu(options, "mnuSchnittstelle", QT_TR_NOOP("Sch&nittstelle"));
     connect(addAction(iface, "mnueBusSetup", QT_TR_NOOP("&eBUS"), nullptr), &QAction::triggered,
@@ -251,6 +263,8 @@ void TMainForm::buildMenus() {
 
     // "Functions": keys only.
     addAction(nullptr, "mnuNext", QT_TR_NOOP("Next"), &TMainForm::nextWindow, Qt::Key_F6);
+    connect(addAction(nullptr, "mnuStopScan", QT_TR_NOOP("Stop Scan"), nullptr, Qt::Key_F9),
+            &QAction::triggered, this, [this] { m_scan->scan().StopScan(); });
     addAction(nullptr, "mnuPrevious", QT_TR_NOOP("Previous"), &TMainForm::previousWindow,
               Qt::Key_F5);
     addAction(nullptr, "mnuClose", QT_TR_NOOP("Close"), &TMainForm::closeActiveWindow,
@@ -330,6 +344,14 @@ void TMainForm::menusChanged() {
     m_actions["mnuOpenFest"]->setVisible(m.pwParaVisible);
     m_actions["mnuOpenFachmann"]->setVisible(m.hwParaVisible);
     m_actions["mnuOpenSicherheit"]->setVisible(m.hwParaVisible);
+    m_actions["mnuFindAdr"]->setVisible(m.hwParaVisible);
+    QAction* scan = m_actions["mnuBusscan"];
+    scan->setVisible(m.busScanVisible);
+    scan->setEnabled(m.busScanEnabled);
+    scan->setText(m.busScanShortCaption ? QStringLiteral("Scan") : tr("&Busscan"));
+    QAction* devices = m_menus["mnuGeraete"]->menuAction();
+    devices->setVisible(m.deviceSubmenuVisible);
+    devices->setEnabled(m.deviceSubmenuEnabled);
     QAction* home = m_actions["mnuHome"];
     home->setVisible(m.homeCaption.has_value());
     home->setText(m.homeCaption.value_or(QString()));

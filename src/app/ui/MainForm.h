@@ -23,6 +23,7 @@ class QPrinter;
 namespace ardulen {
 
 class TSComTerminal;
+class ScanConnector;
 
 // The main window: a frame for the child windows, the menus, the status bar and the main
 // timer. Its logic lives in AppController; this shows it and forwards the user's commands.
@@ -37,6 +38,7 @@ public:
     void start();
 
     AppController& controller() { return *m_controller; }
+    ScanConnector& scanConnector() { return *m_scan; }
     Services& services() { return m_services; }
     QMdiArea* mdiArea() const { return m_mdi; }
     TSComTerminal* terminal() const;
@@ -104,6 +106,7 @@ private:
     ProtocolFactory& m_factory;
     Translator m_translator;
     std::unique_ptr<AppController> m_controller;
+    std::unique_ptr<ScanConnector> m_scan;
     QMdiArea* m_mdi = nullptr;
     QToolBar* m_toolBar = nullptr;
     std::array<QLabel*, 5> m_panels{};

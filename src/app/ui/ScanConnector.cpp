@@ -1,0 +1,193 @@
+#include "ScanConnector.h"
+
+#include "app/MessageTable.h"
+#include "app/busstruct/BusStructWindow.h"
+#include "app/ui/MainForm.h"
+#include "comm/serial/VozuZorTelegram.h"
+#include "device/OpenOsslarKLD.h"
+#include "identify/ChangedDevice.h"
+#include "identify/VariantAddress.h"
+#include "symbols/BusDevice.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace ardulen {
+
+namespace {
+
+std::unique_ptr<TXChgBytes> makeIdentRequest(Services& s, QObject* owner) {
+    auto x = std::make_unique<TXChgBytes_CCom>(s, owner);
+    InitRaw(*x, owner);
+    // Five identity words and the model-code word; the check byte completes the telegram.
+    x->RawTelegram = QByteArray("\x0E"
+                                "V"
+                                "\x02\x19\x02\x1A\x02\x1B\x02\x1C\x02\x1D\x0C\x5F",
+                                14);
+    Checksum(x->RawTelegram);
+    return x;
+}
+
+} // namespace
+
+ScanConnector::ScanConnector(TMainForm& form) : m_form(form) {
+    m_busDevices.setProgramDir(form.controller().startDirectory());
+    m_scan = std::make_unique<BusScan>(form.controller().host(), *this, m_table);
+    m_scan->makeCComIdentExchange = &makeIdentRequest;
+    m_scan->makeEBusScanExchange = &MakeEBusScanExchange;
+    m_scan->ccomReply = [](const TXChgBytes& x) {
+        const auto* raw = dynamic_cast<const TXChgBytes_CCom*>(&x);
+        return raw ? raw->RawAnswer : QByteArray();
+    };
+}
+
+ScanConnector::~ScanConnector() {
+    // The scan's exchanges leave the queue before the devices they name go.
+    m_scan.reset();
+}
+
+QString ScanConnector::protocolText() const {
+    return m_form.controller().protocolText();
+}
+
+QString ScanConnector::messageText(int slot) const {
+    return MessageTable::text(static_cast<MessageTable::Slot>(slot));
+}
+
+void ScanConnector::resetBusTree() {
+    QMdiArea* area = m_form.mdiArea();
+    QMdiSubWindow* active = area->activeSubWindow();
+    if (!m_busWindow) {
+        auto* w = new TfrmBusstruct(m_form.services().rt, this); // owned by its sub-window
+        w->onSelectDevice = [this](int position) { m_table.CurrentDevice = position; };
+        QMdiSubWindow* sub = m_form.addChild(w);
+        sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint);
+        sub->move(0, 0);
+        m_busWindow = w;
+    }
+    m_busWindow->setWindowTitle(messageText(20));
+    m_busWindow->resetTree(QStringLiteral("PC"));
+    if (active && active->widget())
+        m_form.FindFormByName(active->widget()->objectName());
+}
+
+void ScanConnector::addDeviceNode(const QString& text) {
+    if (m_busWindow)
+        m_busWindow->addDevice(text);
+}
+
+void ScanConnector::setDeviceMenuEnabled(bool enabled) {
+    m_form.controller().setDeviceSubmenuEnabled(enabled);
+}
+
+void ScanConnector::setScanProgress(int position, bool visible) {
+    if (m_busWindow)
+        m_busWindow->setProgress(position, visible);
+}
+
+void ScanConnector::switchSerialProtocol() {
+    m_form.controller().switchSerialProtocol();
+}
+
+int ScanConnector::variantAddress(const QString& symbolBase) {
+    return VariantAddressOf(symbolBase, m_form.controller().startDirectory());
+}
+
+void ScanConnector::deviceIdentified(int index) {
+    DeviceEntry& entry = m_table[index];
+    m_entryDevices[static_cast<std::size_t>(index)].reset();
+    if (!entry.SymbolBase.isEmpty()) {
+        const QString file = QDir(m_form.controller().startDirectory())
+                                 .filePath(entry.SymbolBase + QStringLiteral(".syc"));
+        auto device = m_busDevices.Create(entry.DisplayName, file, nullptr);
+        if (device) {
+            device->Address.source = entry.SourceAddress;
+            device->Address.target = entry.TargetAddress;
+            m_entryDevices[static_cast<std::size_t>(index)] = std::move(device);
+        }
+    }
+    checkChangedDevice(entry, entry.WindowName == QLatin1String("frmKLD_RGT700") &&
+                                  entry.TypeName == QLatin1String("RGT7xx"));
+}
+
+void ScanConnector::checkChangedDevice(const DeviceEntry& entry, bool vozuZor) {
+    std::vector<ChildWindow> children;
+    std::vector<QMdiSubWindow*> subs;
+    for (QMdiSubWindow* sub : m_form.mdiArea()->subWindowList()) {
+        if (!sub->widget())
+            continue;
+        children.push_back({sub->widget()->objectName(), sub->widget()->windowTitle()});
+        subs.push_back(sub);
+    }
+    const QString newDevice = messageText(19);
+    const ChangedDeviceHit hit =
+        vozuZor ? CheckChangedVozuZorDevice(children, entry.DisplayName, newDevice)
+                : CheckChangedDevice(children, entry.WindowName, entry.DisplayName, newDevice);
+    if (hit.child < 0)
+        return;
+    m_form.services().ui.showMessage(hit.message);
+    QMdiSubWindow* sub = subs[static_cast<std::size_t>(hit.child)];
+    if (sub->isMinimized())
+        sub->showNormal();
+    m_form.mdiArea()->setActiveSubWindow(sub);
+    sub->close();
+}
+
+void ScanConnector::openDeviceWindow() {
+    if (m_scan->ScanActive)
+        return;
+    DeviceEntry& entry = m_table.current();
+    if (!entry.WindowName.isEmpty() && m_form.FindFormByName(entry.WindowName)) {
+        m_form.setDefaultCursor();
+        return;
+    }
+    if (entry.WindowName.contains(QLatin1String("KLD")) ||
+        entry.WindowName.contains(QLatin1String("RGT"))) {
+        OpenOsslarKLD(*m_form.mdiArea(), m_form.controller().host(), entry, m_busDevices,
+                      m_form.controller().startDirectory());
+    }
+    m_form.setDefaultCursor();
+}
+
+void ScanConnector::openOfflineDevice() {
+    if (m_form.FindFormByName(QStringLiteral("frmOsslarKLD")))
+        return;
+    DeviceEntry& entry = m_table[1];
+    entry = DeviceEntry{};
+    entry.DisplayName = QStringLiteral("KLD400 DQL ");
+    m_table.CurrentDevice = 1;
+    m_form.services().ui.setBusy(true);
+    OpenOsslarKLD(*m_form.mdiArea(), m_form.controller().host(), entry, m_busDevices,
+                  m_form.controller().startDirectory());
+    m_form.services().ui.setBusy(false);
+}
+
+void ScanConnector::SelectDeviceOfActiveWindow() {
+    QMdiSubWindow* active = m_form.mdiArea()->activeSubWindow();
+    if (!active || !active->widget())
+        return;
+    const QString caption = active->widget()->windowTitle();
+    for (int i = 0; i < DeviceTable::Size; ++i) {
+        if (m_table[i].DisplayName != caption)
+            continue;
+        m_table.CurrentDevice = i;
+        TBusDevice* device = m_entryDevices[static_cast<std::size_t>(i)].get();
+        if (device && device != m_busDevices.Current())
+            m_busDevices.SetCurrent(device);
+        return;
+    }
+}
+
+bool ScanConnector::event(QEvent* e) {
+    if (const Message* m = messageOf(e)) {
+        if (m->id == MsgId::OpenDeviceWindow)
+            openDeviceWindow();
+        return true;
+    }
+    return QObject::event(e);
+}
+
+} // namespace ardulen
