@@ -221,7 +221,7 @@ TEST_F(WindowTest, OpensAsAChildOfTheAreaAndGoesWithIt) {
 
 TEST_F(WindowTest, EnglishTranslationReachesEveryList) {
     QTranslator english;
-    ASSERT_TRUE(english.load(":/i18n/ardulen_device_en.qm"));
+    ASSERT_TRUE(english.load(":/i18n/ardulen_en.qm"));
     open();
     window->show();
     QCoreApplication::installTranslator(&english);
