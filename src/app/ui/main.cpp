@@ -2,6 +2,7 @@
 #include "app/SingleInstance.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/ScanConnector.h"
+#include "app/ui/EBusSetupDlg.h"
 #include "app/ui/SerialSetupDlg.h"
 #include "core/QtRuntime.h"
 #include "widgets/QtUserInterface.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     TMainForm form(rt, ui, factory, QDir::currentPath());
     ui.setParent(&form);
     installSerialSetupDialogs(factory, form.services(), &form);
+    installEBusSetupDialog(factory, form.services(), &form);
     form.showMaximized();
     form.start();
     QTimer deviceWatch;
