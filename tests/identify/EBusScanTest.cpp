@@ -1,7 +1,12 @@
 #include "comm/BusProtocol.h"
+#include "comm/ProtocolHost.h"
+#include "comm/ebus/EBusProtocol.h"
 #include "comm/ebus/EBusTypes.h"
 #include "core/SimRuntime.h"
 #include "identify/BusScan.h"
+#include "sim/ebus/EBusBus.h"
+#include "sim/ebus/EBusDevice.h"
+#include "sim/ebus/SimEBusDriver.h"
 #include "support/RecordingUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -183,4 +188,39 @@ TEST_F(EBusScanTest, StopEndsTheWalkWithoutMessage) {
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_FALSE(shell.progress.back().second);
     EXPECT_EQ(exchange().RawSlave, 8);
+}
+
+// The scan against the simulated bus: the real protocol, the PC's link layer and a controller
+// answering the identification as a slave.
+TEST(EBusScanOnTheBus, ControllerAtSlave248IsEntered) {
+    SimRuntime rt{1000};
+    test::RecordingUserInterface ui;
+    Services services{rt, ui};
+    sim::EBusBus bus{rt};
+    sim::DeviceMemory memory;
+    sim::EBusDevice device{bus, memory, 0xF3};
+    ProtocolHost host{services};
+    Shell shell;
+    DeviceTable table;
+    BusScan scan{host, shell, table};
+    scan.makeEBusScanExchange = &MakeEBusScanExchange;
+    bus.setSynGenerator(true, 40);
+    rt.addIdleHook([&host] {
+        if (TBusProtocol* p = host.CurrentProtocol())
+            p->Run();
+    });
+    auto p = std::make_unique<TeBusProtocol>(host, std::make_unique<sim::SimEBusDriver>(rt, bus));
+    p->Settings.StopCounter = 1;
+    TeBusProtocol* proto = p.get();
+    host.setProtocol(std::move(p));
+    ASSERT_TRUE(proto->Open());
+
+    scan.Scan();
+    ASSERT_TRUE(rt.waitUntil([&] { return !scan.ScanActive; }, 30000));
+    EXPECT_EQ(shell.nodes, QStringList{"KLD40 $50 SW 01.02 HW 03.04"});
+    EXPECT_EQ(table[1].SourceAddress, 0xF3);
+    EXPECT_EQ(table[1].TargetAddress, 0xF8);
+    EXPECT_EQ(device.stats().identifications, 1);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    host.setProtocol(nullptr); // before the bus it is on
 }
