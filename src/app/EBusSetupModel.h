@@ -13,10 +13,11 @@ namespace EBusSetup {
 
 constexpr int PortCount = 8;
 
-// The adapter types of the dialog; the index is the stored connection type. Passive is the
-// adapter whose bytes the library's own link layer drives (the PC may be the SYN generator),
-// active direct is an adapter that arbitrates itself, the modem type is not offered, and the
-// dialog type leaves the choice (USB adapter, network adapter) to the library's settings file.
+// The adapter types of the dialog; the index is the stored connection type. In our adapter
+// library passive and active direct both open port N of its settings file (a serial device or
+// host:port): passive reports code 20, so the PC may be the AutoSyn generator, active direct
+// reports code 10, so the adapter's stop counter may be set. The modem type is not offered; the
+// dialog type takes device and kind (USB, network) from the library's settings file.
 enum class AdapterType { Passive = 0, ActiveDirect = 1, ActiveModem = 2, Dialog = 3 };
 constexpr int AdapterTypeCount = 4;
 
