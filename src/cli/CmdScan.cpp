@@ -1,7 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/IdentityOutput.h"
 #include "comm/BusProtocol.h"
-#include "comm/serial/VozuZorTelegram.h"
 #include "identify/BusScan.h"
 #include "identify/VariantAddress.h"
 
@@ -19,8 +18,14 @@ class CliScanShell : public ScanShell {
 public:
     explicit CliScanShell(const GlobalOptions& o) : m_options(o) {}
     QString protocolText() const override {
-        return m_options.protocol == CliProtocol::VozuZor ? QStringLiteral("CCom")
-                                                          : QStringLiteral("SCom");
+        switch (m_options.protocol) {
+        case CliProtocol::VozuZor:
+            return QStringLiteral("CCom");
+        case CliProtocol::EBus:
+            return QStringLiteral("eBUS");
+        default:
+            return QStringLiteral("SCom");
+        }
     }
     QString messageText(int slot) const override {
         switch (slot) {
@@ -51,24 +56,9 @@ private:
     const GlobalOptions& m_options;
 };
 
-std::unique_ptr<TXChgBytes> makeIdentRequest(Services& s, QObject* owner) {
-    auto x = std::make_unique<TXChgBytes_CCom>(s, owner);
-    InitRaw(*x, owner);
-    x->RawTelegram = QByteArray("\x0E"
-                                "V"
-                                "\x02\x19\x02\x1A\x02\x1B\x02\x1C\x02\x1D\x0C\x5F",
-                                14);
-    Checksum(x->RawTelegram);
-    return x;
-}
-
-ExitCode check(const GlobalOptions& o, const QStringList& args, QString& error) {
+ExitCode check(const GlobalOptions&, const QStringList& args, QString& error) {
     if (!args.isEmpty()) {
         error = QStringLiteral("bad argument: scan takes no arguments");
-        return ExitCode::BadArgument;
-    }
-    if (o.protocol == CliProtocol::EBus) {
-        error = QStringLiteral("bad argument: scan identifies VIra2 and VozuZor devices");
         return ExitCode::BadArgument;
     }
     return ExitCode::Ok;
@@ -78,11 +68,9 @@ ExitCode run(CliContext* ctx, const QStringList&, QString& error) {
     CliScanShell shell(ctx->options());
     DeviceTable table;
     BusScan scan(ctx->host(), shell, table);
-    scan.makeCComIdentExchange = &makeIdentRequest;
-    scan.ccomReply = [](const TXChgBytes& x) {
-        const auto* raw = dynamic_cast<const TXChgBytes_CCom*>(&x);
-        return raw ? raw->RawAnswer : QByteArray();
-    };
+    scan.makeCComIdentExchange = &MakeCComIdentRequest;
+    scan.ccomReply = &CComIdentReply;
+    scan.makeEBusScanExchange = &MakeEBusScanExchange;
     const int shownBefore = ctx->ui().linesPrinted();
     scan.Scan();
     ctx->services().rt.waitUntil([&] { return !scan.ScanActive || shell.otherProtocol; },

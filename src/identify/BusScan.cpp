@@ -3,6 +3,7 @@
 #include "comm/BusProtocol.h"
 #include "comm/ProtocolHost.h"
 #include "comm/ebus/EBusTypes.h"
+#include "comm/serial/VozuZorTelegram.h"
 #include "core/Runtime.h"
 #include "core/UserInterface.h"
 #include "identify/DeviceClassifier.h"
@@ -69,6 +70,23 @@ QString hexByte(std::uint8_t v) {
 }
 
 } // namespace
+
+std::unique_ptr<TXChgBytes> MakeCComIdentRequest(Services& services, QObject* owner) {
+    auto x = std::make_unique<TXChgBytes_CCom>(services, owner);
+    InitRaw(*x, owner);
+    // The check byte completes the telegram.
+    x->RawTelegram = QByteArray("\x0E"
+                                "V"
+                                "\x02\x19\x02\x1A\x02\x1B\x02\x1C\x02\x1D\x0C\x5F",
+                                14);
+    Checksum(x->RawTelegram);
+    return x;
+}
+
+QByteArray CComIdentReply(const TXChgBytes& x) {
+    const auto* raw = dynamic_cast<const TXChgBytes_CCom*>(&x);
+    return raw ? raw->RawAnswer : QByteArray();
+}
 
 std::unique_ptr<TXChgBytes> MakeEBusScanExchange(Services& services, QObject* owner) {
     auto x = std::make_unique<TXChgBytes_eBus>(services, owner);

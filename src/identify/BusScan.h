@@ -16,6 +16,10 @@ class Timer;
 // The eBus identification request (0x07 0x04 from master 3 to slave 8) that the scan walks
 // over the bus addresses.
 std::unique_ptr<TXChgBytes> MakeEBusScanExchange(Services& services, QObject* owner);
+// The VozuZor identification request: five identity words and the model-code word.
+std::unique_ptr<TXChgBytes> MakeCComIdentRequest(Services& services, QObject* owner);
+// The answer telegram of a completed VozuZor identification request.
+QByteArray CComIdentReply(const TXChgBytes& x);
 
 // What the scan needs from the main window: its texts, tree, menu, progress bar and the
 // protocol switch. The window implements it; tests record the calls.

@@ -239,6 +239,10 @@ TEST(CliScan, IdentifiesEachProtocolsDevice) {
          {"--protocol", "vozuzor", "--baud", "19200"},
          "identity: QS01AA700A",
          "display-name: RGT 760 Fw 01"},
+        {{"--firmware", "kld400", "--protocol", "ebus"},
+         {"--protocol", "ebus"},
+         "identity: KLD40",
+         "display-name: KLD40 $50 SW 01.02 HW 03.04"},
     };
     for (const Case& c : cases) {
         Devsim sim(c.devsimArgs);

@@ -3,7 +3,6 @@
 #include "app/MessageTable.h"
 #include "app/busstruct/BusStructWindow.h"
 #include "app/ui/MainForm.h"
-#include "comm/serial/VozuZorTelegram.h"
 #include "device/OpenOsslarKLD.h"
 #include "identify/ChangedDevice.h"
 #include "identify/VariantAddress.h"
@@ -16,31 +15,12 @@
 
 namespace ardulen {
 
-namespace {
-
-std::unique_ptr<TXChgBytes> makeIdentRequest(Services& s, QObject* owner) {
-    auto x = std::make_unique<TXChgBytes_CCom>(s, owner);
-    InitRaw(*x, owner);
-    // Five identity words and the model-code word; the check byte completes the telegram.
-    x->RawTelegram = QByteArray("\x0E"
-                                "V"
-                                "\x02\x19\x02\x1A\x02\x1B\x02\x1C\x02\x1D\x0C\x5F",
-                                14);
-    Checksum(x->RawTelegram);
-    return x;
-}
-
-} // namespace
-
 ScanConnector::ScanConnector(TMainForm& form) : m_form(form) {
     m_busDevices.setProgramDir(form.controller().startDirectory());
     m_scan = std::make_unique<BusScan>(form.controller().host(), *this, m_table);
-    m_scan->makeCComIdentExchange = &makeIdentRequest;
+    m_scan->makeCComIdentExchange = &MakeCComIdentRequest;
     m_scan->makeEBusScanExchange = &MakeEBusScanExchange;
-    m_scan->ccomReply = [](const TXChgBytes& x) {
-        const auto* raw = dynamic_cast<const TXChgBytes_CCom*>(&x);
-        return raw ? raw->RawAnswer : QByteArray();
-    };
+    m_scan->ccomReply = &CComIdentReply;
 }
 
 ScanConnector::~ScanConnector() {
@@ -114,6 +94,9 @@ void ScanConnector::deviceIdentified(int index) {
 }
 
 void ScanConnector::checkChangedDevice(const DeviceEntry& entry, bool vozuZor) {
+    // An entry without a window (an eBus device) cannot stand for any open window.
+    if (entry.WindowName.isEmpty())
+        return;
     std::vector<ChildWindow> children;
     std::vector<QMdiSubWindow*> subs;
     for (QMdiSubWindow* sub : m_form.mdiArea()->subWindowList()) {
