@@ -149,6 +149,21 @@ Zkontrolujte připojení!</translation>
     </message>
   </context>
   <context>
+    <name>TParaItem</name>
+    <message>
+      <source> Value out of limits!</source>
+      <translation> Hodnota mimo meze!</translation>
+    </message>
+    <message>
+      <source>Ein</source>
+      <translation>Zap</translation>
+    </message>
+    <message>
+      <source>Aus</source>
+      <translation>Vyp</translation>
+    </message>
+  </context>
+  <context>
     <name>TextFileChannel</name>
     <message>
       <source>Fehler beim Erstellen der Datei</source>
@@ -185,6 +200,49 @@ Zkontrolujte připojení!</translation>
     <message>
       <source>Fehler beim Schreiben der Datei </source>
       <translation>Chyba při zápisu souboru </translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen</name>
+    <message>
+      <source>No communication to device!</source>
+      <translation>Žádná komunikace se zařízením!</translation>
+    </message>
+    <message>
+      <source>The file </source>
+      <translation>Soubor </translation>
+    </message>
+    <message>
+      <source> is not valid!</source>
+      <translation> není platný!</translation>
+    </message>
+    <message>
+      <source>No Syc-files found!</source>
+      <translation>Nebyly nalezeny žádné soubory Syc!</translation>
+    </message>
+    <message>
+      <source> is missing!</source>
+      <translation> chybí!</translation>
+    </message>
+    <message>
+      <source> Syc-files found!</source>
+      <translation> souborů Syc nalezeno!</translation>
+    </message>
+    <message>
+      <source>Special version!</source>
+      <translation>Speciální verze!</translation>
+    </message>
+    <message>
+      <source>Latest Firmware found: Fw</source>
+      <translation>Nejnovější nalezený firmware: Fw</translation>
+    </message>
+    <message>
+      <source>Firmware: Fw</source>
+      <translation>Firmware: Fw</translation>
+    </message>
+    <message>
+      <source> needed!</source>
+      <translation> je potřeba!</translation>
     </message>
   </context>
   <context>
@@ -388,6 +446,22 @@ Zkontrolujte připojení!</translation>
       <source>Drucken nicht möglich</source>
       <translation>Tisk není možný</translation>
     </message>
+    <message>
+      <source>&amp;Find Adr</source>
+      <translation>&amp;Najít adr.</translation>
+    </message>
+    <message>
+      <source>&amp;Busscan</source>
+      <translation>&amp;Skenování sběrnice</translation>
+    </message>
+    <message>
+      <source>KL&amp;D/RGT/VM</source>
+      <translation>KL&amp;D/RGT/VM</translation>
+    </message>
+    <message>
+      <source>Stop Scan</source>
+      <translation>Zastavit skenování</translation>
+    </message>
   </context>
   <context>
     <name>ardulen::TSComTerminal</name>
@@ -573,6 +647,500 @@ Zkontrolujte připojení!</translation>
     <message>
       <source>ungültige Baudrate !</source>
       <translation>neplatná rychlost!</translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TeBusAdr</name>
+    <message>
+      <source>Zuordnung MasterAdressen</source>
+      <translation>Přiřazení adres master</translation>
+    </message>
+    <message>
+      <source>MasterAdresse</source>
+      <translation>Adresa master</translation>
+    </message>
+    <message>
+      <source>SlaveAdresse</source>
+      <translation>Adresa slave</translation>
+    </message>
+    <message>
+      <source>Funktion</source>
+      <translation>Funkce</translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TeBusStpDlg</name>
+    <message>
+      <source>eBus einstellen</source>
+      <translation>Nastavení eBus</translation>
+    </message>
+    <message>
+      <source>COM-Port</source>
+      <translation>Port COM</translation>
+    </message>
+    <message>
+      <source>Adaptertyp</source>
+      <translation>Typ adaptéru</translation>
+    </message>
+    <message>
+      <source>passiv (VxD-Verbindung)</source>
+      <translation>pasivní (připojení VxD)</translation>
+    </message>
+    <message>
+      <source>aktiv (direkte Verbindung)</source>
+      <translation>aktivní (přímé připojení)</translation>
+    </message>
+    <message>
+      <source>aktiv (Modem-Verbindung)</source>
+      <translation>aktivní (připojení modemem)</translation>
+    </message>
+    <message>
+      <source>Dialog (USB)</source>
+      <translation>Dialog (USB)</translation>
+    </message>
+    <message>
+      <source>eBus-Adresse des PCs</source>
+      <translation>Adresa eBus počítače</translation>
+    </message>
+    <message>
+      <source>sonst</source>
+      <translation>jiná</translation>
+    </message>
+    <message>
+      <source>Status</source>
+      <translation>Stav</translation>
+    </message>
+    <message>
+      <source>verbunden</source>
+      <translation>připojeno</translation>
+    </message>
+    <message>
+      <source>getrennt</source>
+      <translation>odpojeno</translation>
+    </message>
+    <message>
+      <source>&amp;Verbinden</source>
+      <translation>&amp;Připojit</translation>
+    </message>
+    <message>
+      <source>&amp;Trennen</source>
+      <translation>&amp;Odpojit</translation>
+    </message>
+    <message>
+      <source>Vers&amp;ion</source>
+      <translation>Ver&amp;ze</translation>
+    </message>
+    <message>
+      <source>&amp;DebugWindow</source>
+      <translation>Okno la&amp;dění</translation>
+    </message>
+    <message>
+      <source>Sperr&amp;Zähler</source>
+      <translation>Čítač &amp;blokování</translation>
+    </message>
+    <message>
+      <source>Auto&amp;Wiederholen</source>
+      <translation>Automatické &amp;opakování</translation>
+    </message>
+    <message>
+      <source>&amp;Schließen</source>
+      <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+      <source>Einstellung der PC Ebus-Adresse</source>
+      <translation>Nastavení adresy eBus počítače</translation>
+    </message>
+    <message>
+      <source>eBus-Master-Adresse</source>
+      <translation>Adresa master eBus</translation>
+    </message>
+    <message>
+      <source>Einstellung des Sperrzählers für diesen PC</source>
+      <translation>Nastavení čítače blokování pro tento počítač</translation>
+    </message>
+    <message>
+      <source>Sperrzähler [1..25] =</source>
+      <translation>Čítač blokování [1..25] =</translation>
+    </message>
+    <message>
+      <source>Automatische Wiederholung von Telegrammen</source>
+      <translation>Automatické opakování telegramů</translation>
+    </message>
+    <message>
+      <source>Anzahl Wiederholversuche [1..25] =</source>
+      <translation>Počet opakování [1..25] =</translation>
+    </message>
+    <message>
+      <source>PC als AutoSyn-Geneartor</source>
+      <translation>Počítač jako generátor AutoSyn</translation>
+    </message>
+    <message>
+      <source>AutoSyn-Zeit [30..500] mSec =</source>
+      <translation>Doba AutoSyn [30..500] mSec =</translation>
+    </message>
+    <message>
+      <source>Soll der VxD-AutoSyn-Generator abgeschaltet werden ?</source>
+      <translation>Má být generátor VxD AutoSyn vypnut ?</translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TextFileChannel</name>
+    <message>
+      <source>Datei </source>
+      <translation>Soubor </translation>
+    </message>
+    <message>
+      <source>existiert nicht!</source>
+      <translation>neexistuje!</translation>
+    </message>
+    <message>
+      <source>Datei öffnen...</source>
+      <translation>Otevřít soubor...</translation>
+    </message>
+    <message>
+      <source>Fehler beim Öffnen der Datei</source>
+      <translation>Chyba při otevírání souboru</translation>
+    </message>
+    <message>
+      <source> existiert bereits!</source>
+      <translation> již existuje!</translation>
+    </message>
+    <message>
+      <source>Überschreiben?</source>
+      <translation>Přepsat?</translation>
+    </message>
+    <message>
+      <source>Datei speichern...</source>
+      <translation>Uložit soubor...</translation>
+    </message>
+    <message>
+      <source>Fehler beim Erstellen der Datei</source>
+      <translation>Chyba při vytváření souboru</translation>
+    </message>
+    <message>
+      <source>Fehler beim Schreiben der Datei </source>
+      <translation>Chyba při zápisu souboru </translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TfrmBusstruct</name>
+    <message>
+      <source>Busstruktur</source>
+      <translation>Struktura sběrnice</translation>
+    </message>
+  </context>
+  <context>
+    <name>ReportMissingSymbolFile</name>
+    <message>
+      <source>No communication to device!</source>
+      <translation>Žádná komunikace se zařízením!</translation>
+    </message>
+    <message>
+      <source>The file </source>
+      <translation>Soubor </translation>
+    </message>
+    <message>
+      <source> is not valid!</source>
+      <translation> není platný!</translation>
+    </message>
+    <message>
+      <source>No Syc-files found!</source>
+      <translation>Nebyly nalezeny žádné soubory Syc!</translation>
+    </message>
+    <message>
+      <source> is missing!</source>
+      <translation> chybí!</translation>
+    </message>
+    <message>
+      <source> Syc-files found!</source>
+      <translation> souborů Syc nalezeno!</translation>
+    </message>
+    <message>
+      <source>Special version!</source>
+      <translation>Speciální verze!</translation>
+    </message>
+    <message>
+      <source>Latest Firmware found: Fw</source>
+      <translation>Nejnovější nalezený firmware: Fw</translation>
+    </message>
+    <message>
+      <source>Firmware: Fw</source>
+      <translation>Firmware: Fw</translation>
+    </message>
+    <message>
+      <source> needed!</source>
+      <translation> je potřeba!</translation>
+    </message>
+  </context>
+  <context>
+    <name>TfrmOsslarKLD</name>
+    <message>
+      <source>Prozesswerte</source>
+      <translation>Procesní hodnoty</translation>
+    </message>
+    <message>
+      <source>Einstellbare Parameter </source>
+      <translation>Nastavitelné parametry </translation>
+    </message>
+    <message>
+      <source>Fest eingestellte Parameter</source>
+      <translation>Pevně nastavené parametry</translation>
+    </message>
+    <message>
+      <source>Statistik</source>
+      <translation>Statistika</translation>
+    </message>
+    <message>
+      <source>Linienschreiber</source>
+      <translation>Zapisovač</translation>
+    </message>
+    <message>
+      <source>Sicherheitskette</source>
+      <translation>Bezpečnostní řetězec</translation>
+    </message>
+    <message>
+      <source>Fernentriegelung</source>
+      <translation>Dálkové odblokování</translation>
+    </message>
+    <message>
+      <source>Entriegelungs- /Info-Taster</source>
+      <translation>Tlačítko odblokování /info</translation>
+    </message>
+    <message>
+      <source>Feuerstoß EIN</source>
+      <translation>Plamenný impuls ZAP</translation>
+    </message>
+    <message>
+      <source>Druckwächter</source>
+      <translation>Tlakový spínač</translation>
+    </message>
+    <message>
+      <source>Flammenmeldung</source>
+      <translation>Hlášení plamene</translation>
+    </message>
+    <message>
+      <source>Kühlluft</source>
+      <translation>Chladicí vzduch</translation>
+    </message>
+    <message>
+      <source>Vorspülung</source>
+      <translation>Předvětrání</translation>
+    </message>
+    <message>
+      <source>Kühlen mit Verbrennungsluft</source>
+      <translation>Chlazení spalovacím vzduchem</translation>
+    </message>
+    <message>
+      <source>Zündtrafo</source>
+      <translation>Zapalovací transformátor</translation>
+    </message>
+    <message>
+      <source>Gas-Ventil</source>
+      <translation>Plynový ventil</translation>
+    </message>
+    <message>
+      <source>Abgasklappe</source>
+      <translation>Klapka spalin</translation>
+    </message>
+    <message>
+      <source>Brenner EIN</source>
+      <translation>Hořák ZAP</translation>
+    </message>
+    <message>
+      <source>Störung</source>
+      <translation>Porucha</translation>
+    </message>
+    <message>
+      <source>Verbrennungsluft-Ventil</source>
+      <translation>Ventil spalovacího vzduchu</translation>
+    </message>
+    <message>
+      <source>Ejektorluft-Ventil</source>
+      <translation>Ventil vzduchu ejektoru</translation>
+    </message>
+    <message>
+      <source>Vorspülung läuft</source>
+      <translation>Probíhá předvětrání</translation>
+    </message>
+    <message>
+      <source>Kühlluft-Ventil</source>
+      <translation>Ventil chladicího vzduchu</translation>
+    </message>
+    <message>
+      <source>00: Startstellung</source>
+      <translation>00: Výchozí poloha</translation>
+    </message>
+    <message>
+      <source>01/A1: Wartezeit</source>
+      <translation>01/A1: Čekací doba</translation>
+    </message>
+    <message>
+      <source>A2: Sicherheitszeit im Anlauf</source>
+      <translation>A2: Bezpečnostní doba při náběhu</translation>
+    </message>
+    <message>
+      <source>03:</source>
+      <translation>03:</translation>
+    </message>
+    <message>
+      <source>A4: Flammenbetrieb</source>
+      <translation>A4: Provoz s plamenem</translation>
+    </message>
+    <message>
+      <source>CL: Kühlung</source>
+      <translation>CL: Chlazení</translation>
+    </message>
+    <message>
+      <source>P0: Vorspülen</source>
+      <translation>P0: Předvětrání</translation>
+    </message>
+    <message>
+      <source>Luftvorlauf/Luftnachlauf</source>
+      <translation>Předběh vzduchu/Doběh vzduchu</translation>
+    </message>
+    <message>
+      <source>01/A1: Wartezeit</source>
+      <comment>P03</comment>
+      <translation>01/A1: Čekací doba</translation>
+    </message>
+    <message>
+      <source>P0/A0: Vorspülen oder Luftvorlauf/Luftnachlauf</source>
+      <translation>P0/A0: Předvětrání nebo předběh vzduchu/doběh vzduchu</translation>
+    </message>
+    <message>
+      <source />
+      <translation />
+    </message>
+    <message>
+      <source>01/A1: Flammensignal bei Brenner AUS vorhanden</source>
+      <translation>01/A1: Signál plamene přítomen při hořáku VYP</translation>
+    </message>
+    <message>
+      <source>A2: Anlauf ohne Flammenmeldung</source>
+      <translation>A2: Náběh bez hlášení plamene</translation>
+    </message>
+    <message>
+      <source>A4: Flammenausfall im Betrieb</source>
+      <translation>A4: Výpadek plamene za provozu</translation>
+    </message>
+    <message>
+      <source>d0: Druckwächterkontrolle negativ</source>
+      <translation>d0: Kontrola tlakového spínače negativní</translation>
+    </message>
+    <message>
+      <source>d2: Anlauf ohne Druckwächtermeldung</source>
+      <translation>d2: Náběh bez hlášení tlakového spínače</translation>
+    </message>
+    <message>
+      <source>CL: Ausfall Kühlung</source>
+      <translation>CL: Výpadek chlazení</translation>
+    </message>
+    <message>
+      <source>d4: Druckwächterausfall im Betrieb</source>
+      <translation>d4: Výpadek tlakového spínače za provozu</translation>
+    </message>
+    <message>
+      <source>CP: Kühlluft bei Vorspülung</source>
+      <translation>CP: Chladicí vzduch při předvětrání</translation>
+    </message>
+    <message>
+      <source>dP: Druckwächtermeldung fehlt bei Vorspülung</source>
+      <translation>dP: Chybí hlášení tlakového spínače při předvětrání</translation>
+    </message>
+    <message>
+      <source>30: CRC-Fehler einstellbare Parameter </source>
+      <translation>30: Chyba CRC nastavitelných parametrů </translation>
+    </message>
+    <message>
+      <source>31: CRC-Fehler festeingestellte Parameter </source>
+      <translation>31: Chyba CRC pevně nastavených parametrů </translation>
+    </message>
+    <message>
+      <source>51: Sicherung F1 defekt oder Sicherheitskette unterbrochen</source>
+      <translation>51: Pojistka F1 vadná nebo přerušený bezpečnostní řetězec</translation>
+    </message>
+    <message>
+      <source>52: Permanente Fernentriegelung</source>
+      <translation>52: Trvalé dálkové odblokování</translation>
+    </message>
+    <message>
+      <source>53: Taktzyklus zu kurz</source>
+      <translation>53: Příliš krátký spínací cyklus</translation>
+    </message>
+    <message>
+      <source>54:</source>
+      <translation>54:</translation>
+    </message>
+    <message>
+      <source>55:</source>
+      <translation>55:</translation>
+    </message>
+    <message>
+      <source>56: Pausenzeit zu kurz</source>
+      <translation>56: Příliš krátká doba přestávky</translation>
+    </message>
+    <message>
+      <source>Eingangssignale</source>
+      <translation>Vstupní signály</translation>
+    </message>
+    <message>
+      <source>Ausgangssignale</source>
+      <translation>Výstupní signály</translation>
+    </message>
+    <message>
+      <source>Flammensignal</source>
+      <translation>Signál plamene</translation>
+    </message>
+    <message>
+      <source>Sperrzähler</source>
+      <translation>Čítač blokování</translation>
+    </message>
+    <message>
+      <source>s Mindestbrenndauer</source>
+      <translation>s Minimální doba hoření</translation>
+    </message>
+    <message>
+      <source>s Minimale Pausenzeit</source>
+      <translation>s Minimální doba přestávky</translation>
+    </message>
+    <message>
+      <source>Status</source>
+      <translation>Stav</translation>
+    </message>
+    <message>
+      <source>Programmstatus</source>
+      <translation>Stav programu</translation>
+    </message>
+    <message>
+      <source>Aktuelle Störmeldung</source>
+      <translation>Aktuální hlášení poruchy</translation>
+    </message>
+    <message>
+      <source>Letzte Störmeldung (P03)</source>
+      <translation>Poslední hlášení poruchy (P03)</translation>
+    </message>
+    <message>
+      <source>Programmstatus bei letzter Störmeldung (P03)</source>
+      <translation>Stav programu při posledním hlášení poruchy (P03)</translation>
+    </message>
+    <message>
+      <source>S&amp;tart</source>
+      <translation>S&amp;pustit</translation>
+    </message>
+    <message>
+      <source>S&amp;top</source>
+      <translation>Zas&amp;tavit</translation>
+    </message>
+    <message>
+      <source>Abschaltschwelle</source>
+      <translation>Práh vypnutí</translation>
+    </message>
+  </context>
+  <context>
+    <name>QWidget</name>
+    <message>
+      <source>Busstruktur</source>
+      <translation>Struktura sběrnice</translation>
     </message>
   </context>
 </TS>

@@ -149,6 +149,21 @@ Please check connection!</source>
     </message>
   </context>
   <context>
+    <name>TParaItem</name>
+    <message>
+      <source> Value out of limits!</source>
+      <translation> ¡Valor fuera de límites!</translation>
+    </message>
+    <message>
+      <source>Ein</source>
+      <translation>Encendido</translation>
+    </message>
+    <message>
+      <source>Aus</source>
+      <translation>Apagado</translation>
+    </message>
+  </context>
+  <context>
     <name>TextFileChannel</name>
     <message>
       <source>Fehler beim Erstellen der Datei</source>
@@ -185,6 +200,49 @@ Please check connection!</source>
     <message>
       <source>Fehler beim Schreiben der Datei </source>
       <translation>Error al escribir el archivo </translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen</name>
+    <message>
+      <source>No communication to device!</source>
+      <translation>¡Sin comunicación con el aparato!</translation>
+    </message>
+    <message>
+      <source>The file </source>
+      <translation>El archivo </translation>
+    </message>
+    <message>
+      <source> is not valid!</source>
+      <translation> no es válido!</translation>
+    </message>
+    <message>
+      <source>No Syc-files found!</source>
+      <translation>¡No se encontraron archivos Syc!</translation>
+    </message>
+    <message>
+      <source> is missing!</source>
+      <translation> falta!</translation>
+    </message>
+    <message>
+      <source> Syc-files found!</source>
+      <translation> archivos Syc encontrados!</translation>
+    </message>
+    <message>
+      <source>Special version!</source>
+      <translation>¡Versión especial!</translation>
+    </message>
+    <message>
+      <source>Latest Firmware found: Fw</source>
+      <translation>Último firmware encontrado: Fw</translation>
+    </message>
+    <message>
+      <source>Firmware: Fw</source>
+      <translation>Firmware: Fw</translation>
+    </message>
+    <message>
+      <source> needed!</source>
+      <translation> necesario!</translation>
     </message>
   </context>
   <context>
@@ -388,6 +446,22 @@ Please check connection!</source>
       <source>Drucken nicht möglich</source>
       <translation>No es posible imprimir</translation>
     </message>
+    <message>
+      <source>&amp;Find Adr</source>
+      <translation>&amp;Buscar dir.</translation>
+    </message>
+    <message>
+      <source>&amp;Busscan</source>
+      <translation>&amp;Escaneo del bus</translation>
+    </message>
+    <message>
+      <source>KL&amp;D/RGT/VM</source>
+      <translation>KL&amp;D/RGT/VM</translation>
+    </message>
+    <message>
+      <source>Stop Scan</source>
+      <translation>Detener escaneo</translation>
+    </message>
   </context>
   <context>
     <name>ardulen::TSComTerminal</name>
@@ -573,6 +647,500 @@ Please check connection!</source>
     <message>
       <source>ungültige Baudrate !</source>
       <translation>¡velocidad no válida!</translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TeBusAdr</name>
+    <message>
+      <source>Zuordnung MasterAdressen</source>
+      <translation>Asignación de direcciones maestro</translation>
+    </message>
+    <message>
+      <source>MasterAdresse</source>
+      <translation>Dirección maestro</translation>
+    </message>
+    <message>
+      <source>SlaveAdresse</source>
+      <translation>Dirección esclavo</translation>
+    </message>
+    <message>
+      <source>Funktion</source>
+      <translation>Función</translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TeBusStpDlg</name>
+    <message>
+      <source>eBus einstellen</source>
+      <translation>Configuración eBus</translation>
+    </message>
+    <message>
+      <source>COM-Port</source>
+      <translation>Puerto COM</translation>
+    </message>
+    <message>
+      <source>Adaptertyp</source>
+      <translation>Tipo de adaptador</translation>
+    </message>
+    <message>
+      <source>passiv (VxD-Verbindung)</source>
+      <translation>pasivo (conexión VxD)</translation>
+    </message>
+    <message>
+      <source>aktiv (direkte Verbindung)</source>
+      <translation>activo (conexión directa)</translation>
+    </message>
+    <message>
+      <source>aktiv (Modem-Verbindung)</source>
+      <translation>activo (conexión por módem)</translation>
+    </message>
+    <message>
+      <source>Dialog (USB)</source>
+      <translation>Dialog (USB)</translation>
+    </message>
+    <message>
+      <source>eBus-Adresse des PCs</source>
+      <translation>Dirección eBus del PC</translation>
+    </message>
+    <message>
+      <source>sonst</source>
+      <translation>otra</translation>
+    </message>
+    <message>
+      <source>Status</source>
+      <translation>Estado</translation>
+    </message>
+    <message>
+      <source>verbunden</source>
+      <translation>conectado</translation>
+    </message>
+    <message>
+      <source>getrennt</source>
+      <translation>desconectado</translation>
+    </message>
+    <message>
+      <source>&amp;Verbinden</source>
+      <translation>&amp;Conectar</translation>
+    </message>
+    <message>
+      <source>&amp;Trennen</source>
+      <translation>&amp;Desconectar</translation>
+    </message>
+    <message>
+      <source>Vers&amp;ion</source>
+      <translation>Vers&amp;ión</translation>
+    </message>
+    <message>
+      <source>&amp;DebugWindow</source>
+      <translation>Ventana de &amp;depuración</translation>
+    </message>
+    <message>
+      <source>Sperr&amp;Zähler</source>
+      <translation>&amp;Contador de bloqueo</translation>
+    </message>
+    <message>
+      <source>Auto&amp;Wiederholen</source>
+      <translation>&amp;Repetición automática</translation>
+    </message>
+    <message>
+      <source>&amp;Schließen</source>
+      <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+      <source>Einstellung der PC Ebus-Adresse</source>
+      <translation>Ajuste de la dirección eBus del PC</translation>
+    </message>
+    <message>
+      <source>eBus-Master-Adresse</source>
+      <translation>Dirección maestro eBus</translation>
+    </message>
+    <message>
+      <source>Einstellung des Sperrzählers für diesen PC</source>
+      <translation>Ajuste del contador de bloqueo para este PC</translation>
+    </message>
+    <message>
+      <source>Sperrzähler [1..25] =</source>
+      <translation>Contador de bloqueo [1..25] =</translation>
+    </message>
+    <message>
+      <source>Automatische Wiederholung von Telegrammen</source>
+      <translation>Repetición automática de telegramas</translation>
+    </message>
+    <message>
+      <source>Anzahl Wiederholversuche [1..25] =</source>
+      <translation>Número de reintentos [1..25] =</translation>
+    </message>
+    <message>
+      <source>PC als AutoSyn-Geneartor</source>
+      <translation>PC como generador AutoSyn</translation>
+    </message>
+    <message>
+      <source>AutoSyn-Zeit [30..500] mSec =</source>
+      <translation>Tiempo AutoSyn [30..500] mSec =</translation>
+    </message>
+    <message>
+      <source>Soll der VxD-AutoSyn-Generator abgeschaltet werden ?</source>
+      <translation>¿Desconectar el generador AutoSyn VxD ?</translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TextFileChannel</name>
+    <message>
+      <source>Datei </source>
+      <translation>Archivo </translation>
+    </message>
+    <message>
+      <source>existiert nicht!</source>
+      <translation>¡no existe!</translation>
+    </message>
+    <message>
+      <source>Datei öffnen...</source>
+      <translation>Abrir archivo...</translation>
+    </message>
+    <message>
+      <source>Fehler beim Öffnen der Datei</source>
+      <translation>Error al abrir el archivo</translation>
+    </message>
+    <message>
+      <source> existiert bereits!</source>
+      <translation> ya existe!</translation>
+    </message>
+    <message>
+      <source>Überschreiben?</source>
+      <translation>¿Sobrescribir?</translation>
+    </message>
+    <message>
+      <source>Datei speichern...</source>
+      <translation>Guardar archivo...</translation>
+    </message>
+    <message>
+      <source>Fehler beim Erstellen der Datei</source>
+      <translation>Error al crear el archivo</translation>
+    </message>
+    <message>
+      <source>Fehler beim Schreiben der Datei </source>
+      <translation>Error al escribir el archivo </translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TfrmBusstruct</name>
+    <message>
+      <source>Busstruktur</source>
+      <translation>Estructura del bus</translation>
+    </message>
+  </context>
+  <context>
+    <name>ReportMissingSymbolFile</name>
+    <message>
+      <source>No communication to device!</source>
+      <translation>¡Sin comunicación con el aparato!</translation>
+    </message>
+    <message>
+      <source>The file </source>
+      <translation>El archivo </translation>
+    </message>
+    <message>
+      <source> is not valid!</source>
+      <translation> no es válido!</translation>
+    </message>
+    <message>
+      <source>No Syc-files found!</source>
+      <translation>¡No se encontraron archivos Syc!</translation>
+    </message>
+    <message>
+      <source> is missing!</source>
+      <translation> falta!</translation>
+    </message>
+    <message>
+      <source> Syc-files found!</source>
+      <translation> archivos Syc encontrados!</translation>
+    </message>
+    <message>
+      <source>Special version!</source>
+      <translation>¡Versión especial!</translation>
+    </message>
+    <message>
+      <source>Latest Firmware found: Fw</source>
+      <translation>Último firmware encontrado: Fw</translation>
+    </message>
+    <message>
+      <source>Firmware: Fw</source>
+      <translation>Firmware: Fw</translation>
+    </message>
+    <message>
+      <source> needed!</source>
+      <translation> necesario!</translation>
+    </message>
+  </context>
+  <context>
+    <name>TfrmOsslarKLD</name>
+    <message>
+      <source>Prozesswerte</source>
+      <translation>Valores de proceso</translation>
+    </message>
+    <message>
+      <source>Einstellbare Parameter </source>
+      <translation>Parámetros ajustables </translation>
+    </message>
+    <message>
+      <source>Fest eingestellte Parameter</source>
+      <translation>Parámetros fijos</translation>
+    </message>
+    <message>
+      <source>Statistik</source>
+      <translation>Estadística</translation>
+    </message>
+    <message>
+      <source>Linienschreiber</source>
+      <translation>Registrador</translation>
+    </message>
+    <message>
+      <source>Sicherheitskette</source>
+      <translation>Cadena de seguridad</translation>
+    </message>
+    <message>
+      <source>Fernentriegelung</source>
+      <translation>Desbloqueo a distancia</translation>
+    </message>
+    <message>
+      <source>Entriegelungs- /Info-Taster</source>
+      <translation>Pulsador de desbloqueo /info</translation>
+    </message>
+    <message>
+      <source>Feuerstoß EIN</source>
+      <translation>Impulso de llama ON</translation>
+    </message>
+    <message>
+      <source>Druckwächter</source>
+      <translation>Presostato</translation>
+    </message>
+    <message>
+      <source>Flammenmeldung</source>
+      <translation>Aviso de llama</translation>
+    </message>
+    <message>
+      <source>Kühlluft</source>
+      <translation>Aire de refrigeración</translation>
+    </message>
+    <message>
+      <source>Vorspülung</source>
+      <translation>Prebarrido</translation>
+    </message>
+    <message>
+      <source>Kühlen mit Verbrennungsluft</source>
+      <translation>Refrigeración con aire de combustión</translation>
+    </message>
+    <message>
+      <source>Zündtrafo</source>
+      <translation>Transformador de encendido</translation>
+    </message>
+    <message>
+      <source>Gas-Ventil</source>
+      <translation>Electroválvula de gas</translation>
+    </message>
+    <message>
+      <source>Abgasklappe</source>
+      <translation>Compuerta de humos</translation>
+    </message>
+    <message>
+      <source>Brenner EIN</source>
+      <translation>Quemador ON</translation>
+    </message>
+    <message>
+      <source>Störung</source>
+      <translation>Avería</translation>
+    </message>
+    <message>
+      <source>Verbrennungsluft-Ventil</source>
+      <translation>Válvula de aire de combustión</translation>
+    </message>
+    <message>
+      <source>Ejektorluft-Ventil</source>
+      <translation>Electroválvula de aire del eyector</translation>
+    </message>
+    <message>
+      <source>Vorspülung läuft</source>
+      <translation>Prebarrido en curso</translation>
+    </message>
+    <message>
+      <source>Kühlluft-Ventil</source>
+      <translation>Electroválvula de aire de refrigeración</translation>
+    </message>
+    <message>
+      <source>00: Startstellung</source>
+      <translation>00: Posición inicial</translation>
+    </message>
+    <message>
+      <source>01/A1: Wartezeit</source>
+      <translation>01/A1: Tiempo de espera</translation>
+    </message>
+    <message>
+      <source>A2: Sicherheitszeit im Anlauf</source>
+      <translation>A2: Tiempo de seguridad en el arranque</translation>
+    </message>
+    <message>
+      <source>03:</source>
+      <translation>03:</translation>
+    </message>
+    <message>
+      <source>A4: Flammenbetrieb</source>
+      <translation>A4: Funcionamiento con llama</translation>
+    </message>
+    <message>
+      <source>CL: Kühlung</source>
+      <translation>CL: Refrigeración</translation>
+    </message>
+    <message>
+      <source>P0: Vorspülen</source>
+      <translation>P0: Prebarrido</translation>
+    </message>
+    <message>
+      <source>Luftvorlauf/Luftnachlauf</source>
+      <translation>Aire antes del arranque/Aire tras la parada</translation>
+    </message>
+    <message>
+      <source>01/A1: Wartezeit</source>
+      <comment>P03</comment>
+      <translation>01/A1: Tiempo de espera</translation>
+    </message>
+    <message>
+      <source>P0/A0: Vorspülen oder Luftvorlauf/Luftnachlauf</source>
+      <translation>P0/A0: Prebarrido o aire antes del arranque/aire tras la parada</translation>
+    </message>
+    <message>
+      <source />
+      <translation />
+    </message>
+    <message>
+      <source>01/A1: Flammensignal bei Brenner AUS vorhanden</source>
+      <translation>01/A1: Señal de llama presente con quemador OFF</translation>
+    </message>
+    <message>
+      <source>A2: Anlauf ohne Flammenmeldung</source>
+      <translation>A2: Arranque sin aviso de llama</translation>
+    </message>
+    <message>
+      <source>A4: Flammenausfall im Betrieb</source>
+      <translation>A4: Fallo de llama en funcionamiento</translation>
+    </message>
+    <message>
+      <source>d0: Druckwächterkontrolle negativ</source>
+      <translation>d0: Control del presostato negativo</translation>
+    </message>
+    <message>
+      <source>d2: Anlauf ohne Druckwächtermeldung</source>
+      <translation>d2: Arranque sin señal del presostato</translation>
+    </message>
+    <message>
+      <source>CL: Ausfall Kühlung</source>
+      <translation>CL: Fallo de refrigeración</translation>
+    </message>
+    <message>
+      <source>d4: Druckwächterausfall im Betrieb</source>
+      <translation>d4: Fallo del presostato en funcionamiento</translation>
+    </message>
+    <message>
+      <source>CP: Kühlluft bei Vorspülung</source>
+      <translation>CP: Aire de refrigeración durante el prebarrido</translation>
+    </message>
+    <message>
+      <source>dP: Druckwächtermeldung fehlt bei Vorspülung</source>
+      <translation>dP: Falta señal del presostato durante el prebarrido</translation>
+    </message>
+    <message>
+      <source>30: CRC-Fehler einstellbare Parameter </source>
+      <translation>30: Error CRC parámetros ajustables </translation>
+    </message>
+    <message>
+      <source>31: CRC-Fehler festeingestellte Parameter </source>
+      <translation>31: Error CRC parámetros fijos </translation>
+    </message>
+    <message>
+      <source>51: Sicherung F1 defekt oder Sicherheitskette unterbrochen</source>
+      <translation>51: Fusible F1 defectuoso o cadena de seguridad interrumpida</translation>
+    </message>
+    <message>
+      <source>52: Permanente Fernentriegelung</source>
+      <translation>52: Desbloqueo a distancia permanente</translation>
+    </message>
+    <message>
+      <source>53: Taktzyklus zu kurz</source>
+      <translation>53: Ciclo de conmutación demasiado corto</translation>
+    </message>
+    <message>
+      <source>54:</source>
+      <translation>54:</translation>
+    </message>
+    <message>
+      <source>55:</source>
+      <translation>55:</translation>
+    </message>
+    <message>
+      <source>56: Pausenzeit zu kurz</source>
+      <translation>56: Tiempo de pausa demasiado corto</translation>
+    </message>
+    <message>
+      <source>Eingangssignale</source>
+      <translation>Señales de entrada</translation>
+    </message>
+    <message>
+      <source>Ausgangssignale</source>
+      <translation>Señales de salida</translation>
+    </message>
+    <message>
+      <source>Flammensignal</source>
+      <translation>Señal de llama</translation>
+    </message>
+    <message>
+      <source>Sperrzähler</source>
+      <translation>Contador de bloqueo</translation>
+    </message>
+    <message>
+      <source>s Mindestbrenndauer</source>
+      <translation>s Tiempo mínimo de combustión</translation>
+    </message>
+    <message>
+      <source>s Minimale Pausenzeit</source>
+      <translation>s Tiempo mínimo de pausa</translation>
+    </message>
+    <message>
+      <source>Status</source>
+      <translation>Estado</translation>
+    </message>
+    <message>
+      <source>Programmstatus</source>
+      <translation>Estado del programa</translation>
+    </message>
+    <message>
+      <source>Aktuelle Störmeldung</source>
+      <translation>Mensaje de avería actual</translation>
+    </message>
+    <message>
+      <source>Letzte Störmeldung (P03)</source>
+      <translation>Último mensaje de avería (P03)</translation>
+    </message>
+    <message>
+      <source>Programmstatus bei letzter Störmeldung (P03)</source>
+      <translation>Estado del programa en el último mensaje de avería (P03)</translation>
+    </message>
+    <message>
+      <source>S&amp;tart</source>
+      <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+      <source>S&amp;top</source>
+      <translation>&amp;Detener</translation>
+    </message>
+    <message>
+      <source>Abschaltschwelle</source>
+      <translation>Umbral de desconexión</translation>
+    </message>
+  </context>
+  <context>
+    <name>QWidget</name>
+    <message>
+      <source>Busstruktur</source>
+      <translation>Estructura del bus</translation>
     </message>
   </context>
 </TS>

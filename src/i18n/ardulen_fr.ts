@@ -149,6 +149,21 @@ Veuillez vérifier la connexion !</translation>
     </message>
   </context>
   <context>
+    <name>TParaItem</name>
+    <message>
+      <source> Value out of limits!</source>
+      <translation> Valeur hors limites !</translation>
+    </message>
+    <message>
+      <source>Ein</source>
+      <translation>Marche</translation>
+    </message>
+    <message>
+      <source>Aus</source>
+      <translation>Arrêt</translation>
+    </message>
+  </context>
+  <context>
     <name>TextFileChannel</name>
     <message>
       <source>Fehler beim Erstellen der Datei</source>
@@ -185,6 +200,49 @@ Veuillez vérifier la connexion !</translation>
     <message>
       <source>Fehler beim Schreiben der Datei </source>
       <translation>Erreur lors de l'écriture du fichier </translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen</name>
+    <message>
+      <source>No communication to device!</source>
+      <translation>Pas de communication avec l'appareil !</translation>
+    </message>
+    <message>
+      <source>The file </source>
+      <translation>Le fichier </translation>
+    </message>
+    <message>
+      <source> is not valid!</source>
+      <translation> n'est pas valable !</translation>
+    </message>
+    <message>
+      <source>No Syc-files found!</source>
+      <translation>Aucun fichier Syc trouvé !</translation>
+    </message>
+    <message>
+      <source> is missing!</source>
+      <translation> est manquant !</translation>
+    </message>
+    <message>
+      <source> Syc-files found!</source>
+      <translation> fichiers Syc trouvés !</translation>
+    </message>
+    <message>
+      <source>Special version!</source>
+      <translation>Version spéciale !</translation>
+    </message>
+    <message>
+      <source>Latest Firmware found: Fw</source>
+      <translation>Dernier firmware trouvé : Fw</translation>
+    </message>
+    <message>
+      <source>Firmware: Fw</source>
+      <translation>Firmware : Fw</translation>
+    </message>
+    <message>
+      <source> needed!</source>
+      <translation> nécessaire !</translation>
     </message>
   </context>
   <context>
@@ -388,6 +446,22 @@ Veuillez vérifier la connexion !</translation>
       <source>Drucken nicht möglich</source>
       <translation>Impression impossible</translation>
     </message>
+    <message>
+      <source>&amp;Find Adr</source>
+      <translation>&amp;Rechercher adr.</translation>
+    </message>
+    <message>
+      <source>&amp;Busscan</source>
+      <translation>&amp;Scan du bus</translation>
+    </message>
+    <message>
+      <source>KL&amp;D/RGT/VM</source>
+      <translation>KL&amp;D/RGT/VM</translation>
+    </message>
+    <message>
+      <source>Stop Scan</source>
+      <translation>Arrêter le scan</translation>
+    </message>
   </context>
   <context>
     <name>ardulen::TSComTerminal</name>
@@ -573,6 +647,500 @@ Veuillez vérifier la connexion !</translation>
     <message>
       <source>ungültige Baudrate !</source>
       <translation>débit non valable !</translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TeBusAdr</name>
+    <message>
+      <source>Zuordnung MasterAdressen</source>
+      <translation>Attribution des adresses maître</translation>
+    </message>
+    <message>
+      <source>MasterAdresse</source>
+      <translation>Adresse maître</translation>
+    </message>
+    <message>
+      <source>SlaveAdresse</source>
+      <translation>Adresse esclave</translation>
+    </message>
+    <message>
+      <source>Funktion</source>
+      <translation>Fonction</translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TeBusStpDlg</name>
+    <message>
+      <source>eBus einstellen</source>
+      <translation>Réglages eBus</translation>
+    </message>
+    <message>
+      <source>COM-Port</source>
+      <translation>Port COM</translation>
+    </message>
+    <message>
+      <source>Adaptertyp</source>
+      <translation>Type d'adaptateur</translation>
+    </message>
+    <message>
+      <source>passiv (VxD-Verbindung)</source>
+      <translation>passif (connexion VxD)</translation>
+    </message>
+    <message>
+      <source>aktiv (direkte Verbindung)</source>
+      <translation>actif (connexion directe)</translation>
+    </message>
+    <message>
+      <source>aktiv (Modem-Verbindung)</source>
+      <translation>actif (connexion modem)</translation>
+    </message>
+    <message>
+      <source>Dialog (USB)</source>
+      <translation>Dialog (USB)</translation>
+    </message>
+    <message>
+      <source>eBus-Adresse des PCs</source>
+      <translation>Adresse eBus du PC</translation>
+    </message>
+    <message>
+      <source>sonst</source>
+      <translation>autre</translation>
+    </message>
+    <message>
+      <source>Status</source>
+      <translation>État</translation>
+    </message>
+    <message>
+      <source>verbunden</source>
+      <translation>connecté</translation>
+    </message>
+    <message>
+      <source>getrennt</source>
+      <translation>déconnecté</translation>
+    </message>
+    <message>
+      <source>&amp;Verbinden</source>
+      <translation>&amp;Connecter</translation>
+    </message>
+    <message>
+      <source>&amp;Trennen</source>
+      <translation>&amp;Déconnecter</translation>
+    </message>
+    <message>
+      <source>Vers&amp;ion</source>
+      <translation>Vers&amp;ion</translation>
+    </message>
+    <message>
+      <source>&amp;DebugWindow</source>
+      <translation>Fenêtre de &amp;débogage</translation>
+    </message>
+    <message>
+      <source>Sperr&amp;Zähler</source>
+      <translation>&amp;Compteur de verrouillage</translation>
+    </message>
+    <message>
+      <source>Auto&amp;Wiederholen</source>
+      <translation>&amp;Répétition auto</translation>
+    </message>
+    <message>
+      <source>&amp;Schließen</source>
+      <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+      <source>Einstellung der PC Ebus-Adresse</source>
+      <translation>Réglage de l'adresse eBus du PC</translation>
+    </message>
+    <message>
+      <source>eBus-Master-Adresse</source>
+      <translation>Adresse maître eBus</translation>
+    </message>
+    <message>
+      <source>Einstellung des Sperrzählers für diesen PC</source>
+      <translation>Réglage du compteur de verrouillage pour ce PC</translation>
+    </message>
+    <message>
+      <source>Sperrzähler [1..25] =</source>
+      <translation>Compteur de verrouillage [1..25] =</translation>
+    </message>
+    <message>
+      <source>Automatische Wiederholung von Telegrammen</source>
+      <translation>Répétition automatique des télégrammes</translation>
+    </message>
+    <message>
+      <source>Anzahl Wiederholversuche [1..25] =</source>
+      <translation>Nombre de tentatives [1..25] =</translation>
+    </message>
+    <message>
+      <source>PC als AutoSyn-Geneartor</source>
+      <translation>PC comme générateur AutoSyn</translation>
+    </message>
+    <message>
+      <source>AutoSyn-Zeit [30..500] mSec =</source>
+      <translation>Temps AutoSyn [30..500] mSec =</translation>
+    </message>
+    <message>
+      <source>Soll der VxD-AutoSyn-Generator abgeschaltet werden ?</source>
+      <translation>Faut-il désactiver le générateur AutoSyn VxD ?</translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TextFileChannel</name>
+    <message>
+      <source>Datei </source>
+      <translation>Fichier </translation>
+    </message>
+    <message>
+      <source>existiert nicht!</source>
+      <translation>n'existe pas !</translation>
+    </message>
+    <message>
+      <source>Datei öffnen...</source>
+      <translation>Ouvrir le fichier...</translation>
+    </message>
+    <message>
+      <source>Fehler beim Öffnen der Datei</source>
+      <translation>Erreur lors de l'ouverture du fichier</translation>
+    </message>
+    <message>
+      <source> existiert bereits!</source>
+      <translation> existe déjà !</translation>
+    </message>
+    <message>
+      <source>Überschreiben?</source>
+      <translation>Écraser ?</translation>
+    </message>
+    <message>
+      <source>Datei speichern...</source>
+      <translation>Enregistrer le fichier...</translation>
+    </message>
+    <message>
+      <source>Fehler beim Erstellen der Datei</source>
+      <translation>Erreur lors de la création du fichier</translation>
+    </message>
+    <message>
+      <source>Fehler beim Schreiben der Datei </source>
+      <translation>Erreur lors de l'écriture du fichier </translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TfrmBusstruct</name>
+    <message>
+      <source>Busstruktur</source>
+      <translation>Structure du bus</translation>
+    </message>
+  </context>
+  <context>
+    <name>ReportMissingSymbolFile</name>
+    <message>
+      <source>No communication to device!</source>
+      <translation>Pas de communication avec l'appareil !</translation>
+    </message>
+    <message>
+      <source>The file </source>
+      <translation>Le fichier </translation>
+    </message>
+    <message>
+      <source> is not valid!</source>
+      <translation> n'est pas valable !</translation>
+    </message>
+    <message>
+      <source>No Syc-files found!</source>
+      <translation>Aucun fichier Syc trouvé !</translation>
+    </message>
+    <message>
+      <source> is missing!</source>
+      <translation> est manquant !</translation>
+    </message>
+    <message>
+      <source> Syc-files found!</source>
+      <translation> fichiers Syc trouvés !</translation>
+    </message>
+    <message>
+      <source>Special version!</source>
+      <translation>Version spéciale !</translation>
+    </message>
+    <message>
+      <source>Latest Firmware found: Fw</source>
+      <translation>Dernier firmware trouvé : Fw</translation>
+    </message>
+    <message>
+      <source>Firmware: Fw</source>
+      <translation>Firmware : Fw</translation>
+    </message>
+    <message>
+      <source> needed!</source>
+      <translation> nécessaire !</translation>
+    </message>
+  </context>
+  <context>
+    <name>TfrmOsslarKLD</name>
+    <message>
+      <source>Prozesswerte</source>
+      <translation>Valeurs de process</translation>
+    </message>
+    <message>
+      <source>Einstellbare Parameter </source>
+      <translation>Paramètres réglables </translation>
+    </message>
+    <message>
+      <source>Fest eingestellte Parameter</source>
+      <translation>Paramètres fixes</translation>
+    </message>
+    <message>
+      <source>Statistik</source>
+      <translation>Statistiques</translation>
+    </message>
+    <message>
+      <source>Linienschreiber</source>
+      <translation>Enregistreur</translation>
+    </message>
+    <message>
+      <source>Sicherheitskette</source>
+      <translation>Chaîne de sécurité</translation>
+    </message>
+    <message>
+      <source>Fernentriegelung</source>
+      <translation>Déverrouillage à distance</translation>
+    </message>
+    <message>
+      <source>Entriegelungs- /Info-Taster</source>
+      <translation>Bouton de déverrouillage /info</translation>
+    </message>
+    <message>
+      <source>Feuerstoß EIN</source>
+      <translation>Impulsion de flamme MARCHE</translation>
+    </message>
+    <message>
+      <source>Druckwächter</source>
+      <translation>Pressostat</translation>
+    </message>
+    <message>
+      <source>Flammenmeldung</source>
+      <translation>Détection de flamme</translation>
+    </message>
+    <message>
+      <source>Kühlluft</source>
+      <translation>Air de refroidissement</translation>
+    </message>
+    <message>
+      <source>Vorspülung</source>
+      <translation>Préventilation</translation>
+    </message>
+    <message>
+      <source>Kühlen mit Verbrennungsluft</source>
+      <translation>Refroidissement par l'air de combustion</translation>
+    </message>
+    <message>
+      <source>Zündtrafo</source>
+      <translation>Transformateur d'allumage</translation>
+    </message>
+    <message>
+      <source>Gas-Ventil</source>
+      <translation>Électrovanne gaz</translation>
+    </message>
+    <message>
+      <source>Abgasklappe</source>
+      <translation>Clapet des fumées</translation>
+    </message>
+    <message>
+      <source>Brenner EIN</source>
+      <translation>Brûleur MARCHE</translation>
+    </message>
+    <message>
+      <source>Störung</source>
+      <translation>Défaut</translation>
+    </message>
+    <message>
+      <source>Verbrennungsluft-Ventil</source>
+      <translation>Vanne d'air de combustion</translation>
+    </message>
+    <message>
+      <source>Ejektorluft-Ventil</source>
+      <translation>Électrovanne d'air d'éjecteur</translation>
+    </message>
+    <message>
+      <source>Vorspülung läuft</source>
+      <translation>Préventilation en cours</translation>
+    </message>
+    <message>
+      <source>Kühlluft-Ventil</source>
+      <translation>Électrovanne d'air de refroidissement</translation>
+    </message>
+    <message>
+      <source>00: Startstellung</source>
+      <translation>00: Position de départ</translation>
+    </message>
+    <message>
+      <source>01/A1: Wartezeit</source>
+      <translation>01/A1: Temps d'attente</translation>
+    </message>
+    <message>
+      <source>A2: Sicherheitszeit im Anlauf</source>
+      <translation>A2: Temps de sécurité au démarrage</translation>
+    </message>
+    <message>
+      <source>03:</source>
+      <translation>03:</translation>
+    </message>
+    <message>
+      <source>A4: Flammenbetrieb</source>
+      <translation>A4: Fonctionnement avec flamme</translation>
+    </message>
+    <message>
+      <source>CL: Kühlung</source>
+      <translation>CL: Refroidissement</translation>
+    </message>
+    <message>
+      <source>P0: Vorspülen</source>
+      <translation>P0: Préventilation</translation>
+    </message>
+    <message>
+      <source>Luftvorlauf/Luftnachlauf</source>
+      <translation>Air avant démarrage/Air après arrêt</translation>
+    </message>
+    <message>
+      <source>01/A1: Wartezeit</source>
+      <comment>P03</comment>
+      <translation>01/A1: Temps d'attente</translation>
+    </message>
+    <message>
+      <source>P0/A0: Vorspülen oder Luftvorlauf/Luftnachlauf</source>
+      <translation>P0/A0: Préventilation ou air avant démarrage/air après arrêt</translation>
+    </message>
+    <message>
+      <source />
+      <translation />
+    </message>
+    <message>
+      <source>01/A1: Flammensignal bei Brenner AUS vorhanden</source>
+      <translation>01/A1: Signal de flamme présent avec brûleur ARRÊT</translation>
+    </message>
+    <message>
+      <source>A2: Anlauf ohne Flammenmeldung</source>
+      <translation>A2: Démarrage sans détection de flamme</translation>
+    </message>
+    <message>
+      <source>A4: Flammenausfall im Betrieb</source>
+      <translation>A4: Perte de flamme en fonctionnement</translation>
+    </message>
+    <message>
+      <source>d0: Druckwächterkontrolle negativ</source>
+      <translation>d0: Contrôle du pressostat négatif</translation>
+    </message>
+    <message>
+      <source>d2: Anlauf ohne Druckwächtermeldung</source>
+      <translation>d2: Démarrage sans signal du pressostat</translation>
+    </message>
+    <message>
+      <source>CL: Ausfall Kühlung</source>
+      <translation>CL: Défaut de refroidissement</translation>
+    </message>
+    <message>
+      <source>d4: Druckwächterausfall im Betrieb</source>
+      <translation>d4: Défaut du pressostat en fonctionnement</translation>
+    </message>
+    <message>
+      <source>CP: Kühlluft bei Vorspülung</source>
+      <translation>CP: Air de refroidissement pendant la préventilation</translation>
+    </message>
+    <message>
+      <source>dP: Druckwächtermeldung fehlt bei Vorspülung</source>
+      <translation>dP: Signal du pressostat absent pendant la préventilation</translation>
+    </message>
+    <message>
+      <source>30: CRC-Fehler einstellbare Parameter </source>
+      <translation>30: Erreur CRC paramètres réglables </translation>
+    </message>
+    <message>
+      <source>31: CRC-Fehler festeingestellte Parameter </source>
+      <translation>31: Erreur CRC paramètres fixes </translation>
+    </message>
+    <message>
+      <source>51: Sicherung F1 defekt oder Sicherheitskette unterbrochen</source>
+      <translation>51: Fusible F1 défectueux ou chaîne de sécurité interrompue</translation>
+    </message>
+    <message>
+      <source>52: Permanente Fernentriegelung</source>
+      <translation>52: Déverrouillage à distance permanent</translation>
+    </message>
+    <message>
+      <source>53: Taktzyklus zu kurz</source>
+      <translation>53: Cycle de commutation trop court</translation>
+    </message>
+    <message>
+      <source>54:</source>
+      <translation>54:</translation>
+    </message>
+    <message>
+      <source>55:</source>
+      <translation>55:</translation>
+    </message>
+    <message>
+      <source>56: Pausenzeit zu kurz</source>
+      <translation>56: Temps de pause trop court</translation>
+    </message>
+    <message>
+      <source>Eingangssignale</source>
+      <translation>Signaux d'entrée</translation>
+    </message>
+    <message>
+      <source>Ausgangssignale</source>
+      <translation>Signaux de sortie</translation>
+    </message>
+    <message>
+      <source>Flammensignal</source>
+      <translation>Signal de flamme</translation>
+    </message>
+    <message>
+      <source>Sperrzähler</source>
+      <translation>Compteur de verrouillage</translation>
+    </message>
+    <message>
+      <source>s Mindestbrenndauer</source>
+      <translation>s Durée minimale de combustion</translation>
+    </message>
+    <message>
+      <source>s Minimale Pausenzeit</source>
+      <translation>s Temps de pause minimal</translation>
+    </message>
+    <message>
+      <source>Status</source>
+      <translation>État</translation>
+    </message>
+    <message>
+      <source>Programmstatus</source>
+      <translation>État du programme</translation>
+    </message>
+    <message>
+      <source>Aktuelle Störmeldung</source>
+      <translation>Message de défaut actuel</translation>
+    </message>
+    <message>
+      <source>Letzte Störmeldung (P03)</source>
+      <translation>Dernier message de défaut (P03)</translation>
+    </message>
+    <message>
+      <source>Programmstatus bei letzter Störmeldung (P03)</source>
+      <translation>État du programme lors du dernier message de défaut (P03)</translation>
+    </message>
+    <message>
+      <source>S&amp;tart</source>
+      <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+      <source>S&amp;top</source>
+      <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+      <source>Abschaltschwelle</source>
+      <translation>Seuil de coupure</translation>
+    </message>
+  </context>
+  <context>
+    <name>QWidget</name>
+    <message>
+      <source>Busstruktur</source>
+      <translation>Structure du bus</translation>
     </message>
   </context>
 </TS>

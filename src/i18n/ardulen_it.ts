@@ -149,6 +149,21 @@ Controllare il collegamento!</translation>
     </message>
   </context>
   <context>
+    <name>TParaItem</name>
+    <message>
+      <source> Value out of limits!</source>
+      <translation> Valore fuori dai limiti!</translation>
+    </message>
+    <message>
+      <source>Ein</source>
+      <translation>Acceso</translation>
+    </message>
+    <message>
+      <source>Aus</source>
+      <translation>Spento</translation>
+    </message>
+  </context>
+  <context>
     <name>TextFileChannel</name>
     <message>
       <source>Fehler beim Erstellen der Datei</source>
@@ -185,6 +200,49 @@ Controllare il collegamento!</translation>
     <message>
       <source>Fehler beim Schreiben der Datei </source>
       <translation>Errore durante la scrittura del file </translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen</name>
+    <message>
+      <source>No communication to device!</source>
+      <translation>Nessuna comunicazione con l'apparecchio!</translation>
+    </message>
+    <message>
+      <source>The file </source>
+      <translation>Il file </translation>
+    </message>
+    <message>
+      <source> is not valid!</source>
+      <translation> non è valido!</translation>
+    </message>
+    <message>
+      <source>No Syc-files found!</source>
+      <translation>Nessun file Syc trovato!</translation>
+    </message>
+    <message>
+      <source> is missing!</source>
+      <translation> manca!</translation>
+    </message>
+    <message>
+      <source> Syc-files found!</source>
+      <translation> file Syc trovati!</translation>
+    </message>
+    <message>
+      <source>Special version!</source>
+      <translation>Versione speciale!</translation>
+    </message>
+    <message>
+      <source>Latest Firmware found: Fw</source>
+      <translation>Ultimo firmware trovato: Fw</translation>
+    </message>
+    <message>
+      <source>Firmware: Fw</source>
+      <translation>Firmware: Fw</translation>
+    </message>
+    <message>
+      <source> needed!</source>
+      <translation> necessario!</translation>
     </message>
   </context>
   <context>
@@ -388,6 +446,22 @@ Controllare il collegamento!</translation>
       <source>Drucken nicht möglich</source>
       <translation>Stampa non possibile</translation>
     </message>
+    <message>
+      <source>&amp;Find Adr</source>
+      <translation>&amp;Cerca ind.</translation>
+    </message>
+    <message>
+      <source>&amp;Busscan</source>
+      <translation>&amp;Scansione bus</translation>
+    </message>
+    <message>
+      <source>KL&amp;D/RGT/VM</source>
+      <translation>KL&amp;D/RGT/VM</translation>
+    </message>
+    <message>
+      <source>Stop Scan</source>
+      <translation>Ferma scansione</translation>
+    </message>
   </context>
   <context>
     <name>ardulen::TSComTerminal</name>
@@ -573,6 +647,500 @@ Controllare il collegamento!</translation>
     <message>
       <source>ungültige Baudrate !</source>
       <translation>velocità non valida!</translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TeBusAdr</name>
+    <message>
+      <source>Zuordnung MasterAdressen</source>
+      <translation>Assegnazione indirizzi master</translation>
+    </message>
+    <message>
+      <source>MasterAdresse</source>
+      <translation>Indirizzo master</translation>
+    </message>
+    <message>
+      <source>SlaveAdresse</source>
+      <translation>Indirizzo slave</translation>
+    </message>
+    <message>
+      <source>Funktion</source>
+      <translation>Funzione</translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TeBusStpDlg</name>
+    <message>
+      <source>eBus einstellen</source>
+      <translation>Impostazioni eBus</translation>
+    </message>
+    <message>
+      <source>COM-Port</source>
+      <translation>Porta COM</translation>
+    </message>
+    <message>
+      <source>Adaptertyp</source>
+      <translation>Tipo di adattatore</translation>
+    </message>
+    <message>
+      <source>passiv (VxD-Verbindung)</source>
+      <translation>passivo (collegamento VxD)</translation>
+    </message>
+    <message>
+      <source>aktiv (direkte Verbindung)</source>
+      <translation>attivo (collegamento diretto)</translation>
+    </message>
+    <message>
+      <source>aktiv (Modem-Verbindung)</source>
+      <translation>attivo (collegamento modem)</translation>
+    </message>
+    <message>
+      <source>Dialog (USB)</source>
+      <translation>Dialog (USB)</translation>
+    </message>
+    <message>
+      <source>eBus-Adresse des PCs</source>
+      <translation>Indirizzo eBus del PC</translation>
+    </message>
+    <message>
+      <source>sonst</source>
+      <translation>altro</translation>
+    </message>
+    <message>
+      <source>Status</source>
+      <translation>Stato</translation>
+    </message>
+    <message>
+      <source>verbunden</source>
+      <translation>connesso</translation>
+    </message>
+    <message>
+      <source>getrennt</source>
+      <translation>disconnesso</translation>
+    </message>
+    <message>
+      <source>&amp;Verbinden</source>
+      <translation>&amp;Connetti</translation>
+    </message>
+    <message>
+      <source>&amp;Trennen</source>
+      <translation>&amp;Disconnetti</translation>
+    </message>
+    <message>
+      <source>Vers&amp;ion</source>
+      <translation>Vers&amp;ione</translation>
+    </message>
+    <message>
+      <source>&amp;DebugWindow</source>
+      <translation>Finestra di &amp;debug</translation>
+    </message>
+    <message>
+      <source>Sperr&amp;Zähler</source>
+      <translation>&amp;Contatore di blocco</translation>
+    </message>
+    <message>
+      <source>Auto&amp;Wiederholen</source>
+      <translation>&amp;Ripetizione automatica</translation>
+    </message>
+    <message>
+      <source>&amp;Schließen</source>
+      <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+      <source>Einstellung der PC Ebus-Adresse</source>
+      <translation>Impostazione dell'indirizzo eBus del PC</translation>
+    </message>
+    <message>
+      <source>eBus-Master-Adresse</source>
+      <translation>Indirizzo master eBus</translation>
+    </message>
+    <message>
+      <source>Einstellung des Sperrzählers für diesen PC</source>
+      <translation>Impostazione del contatore di blocco per questo PC</translation>
+    </message>
+    <message>
+      <source>Sperrzähler [1..25] =</source>
+      <translation>Contatore di blocco [1..25] =</translation>
+    </message>
+    <message>
+      <source>Automatische Wiederholung von Telegrammen</source>
+      <translation>Ripetizione automatica dei telegrammi</translation>
+    </message>
+    <message>
+      <source>Anzahl Wiederholversuche [1..25] =</source>
+      <translation>Numero di tentativi [1..25] =</translation>
+    </message>
+    <message>
+      <source>PC als AutoSyn-Geneartor</source>
+      <translation>PC come generatore AutoSyn</translation>
+    </message>
+    <message>
+      <source>AutoSyn-Zeit [30..500] mSec =</source>
+      <translation>Tempo AutoSyn [30..500] mSec =</translation>
+    </message>
+    <message>
+      <source>Soll der VxD-AutoSyn-Generator abgeschaltet werden ?</source>
+      <translation>Disattivare il generatore AutoSyn VxD ?</translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TextFileChannel</name>
+    <message>
+      <source>Datei </source>
+      <translation>File </translation>
+    </message>
+    <message>
+      <source>existiert nicht!</source>
+      <translation>non esiste!</translation>
+    </message>
+    <message>
+      <source>Datei öffnen...</source>
+      <translation>Apri file...</translation>
+    </message>
+    <message>
+      <source>Fehler beim Öffnen der Datei</source>
+      <translation>Errore durante l'apertura del file</translation>
+    </message>
+    <message>
+      <source> existiert bereits!</source>
+      <translation> esiste già!</translation>
+    </message>
+    <message>
+      <source>Überschreiben?</source>
+      <translation>Sovrascrivere?</translation>
+    </message>
+    <message>
+      <source>Datei speichern...</source>
+      <translation>Salva file...</translation>
+    </message>
+    <message>
+      <source>Fehler beim Erstellen der Datei</source>
+      <translation>Errore durante la creazione del file</translation>
+    </message>
+    <message>
+      <source>Fehler beim Schreiben der Datei </source>
+      <translation>Errore durante la scrittura del file </translation>
+    </message>
+  </context>
+  <context>
+    <name>ardulen::TfrmBusstruct</name>
+    <message>
+      <source>Busstruktur</source>
+      <translation>Struttura del bus</translation>
+    </message>
+  </context>
+  <context>
+    <name>ReportMissingSymbolFile</name>
+    <message>
+      <source>No communication to device!</source>
+      <translation>Nessuna comunicazione con l'apparecchio!</translation>
+    </message>
+    <message>
+      <source>The file </source>
+      <translation>Il file </translation>
+    </message>
+    <message>
+      <source> is not valid!</source>
+      <translation> non è valido!</translation>
+    </message>
+    <message>
+      <source>No Syc-files found!</source>
+      <translation>Nessun file Syc trovato!</translation>
+    </message>
+    <message>
+      <source> is missing!</source>
+      <translation> manca!</translation>
+    </message>
+    <message>
+      <source> Syc-files found!</source>
+      <translation> file Syc trovati!</translation>
+    </message>
+    <message>
+      <source>Special version!</source>
+      <translation>Versione speciale!</translation>
+    </message>
+    <message>
+      <source>Latest Firmware found: Fw</source>
+      <translation>Ultimo firmware trovato: Fw</translation>
+    </message>
+    <message>
+      <source>Firmware: Fw</source>
+      <translation>Firmware: Fw</translation>
+    </message>
+    <message>
+      <source> needed!</source>
+      <translation> necessario!</translation>
+    </message>
+  </context>
+  <context>
+    <name>TfrmOsslarKLD</name>
+    <message>
+      <source>Prozesswerte</source>
+      <translation>Valori di processo</translation>
+    </message>
+    <message>
+      <source>Einstellbare Parameter </source>
+      <translation>Parametri regolabili </translation>
+    </message>
+    <message>
+      <source>Fest eingestellte Parameter</source>
+      <translation>Parametri fissi</translation>
+    </message>
+    <message>
+      <source>Statistik</source>
+      <translation>Statistica</translation>
+    </message>
+    <message>
+      <source>Linienschreiber</source>
+      <translation>Registratore</translation>
+    </message>
+    <message>
+      <source>Sicherheitskette</source>
+      <translation>Catena di sicurezza</translation>
+    </message>
+    <message>
+      <source>Fernentriegelung</source>
+      <translation>Sblocco a distanza</translation>
+    </message>
+    <message>
+      <source>Entriegelungs- /Info-Taster</source>
+      <translation>Pulsante di sblocco /info</translation>
+    </message>
+    <message>
+      <source>Feuerstoß EIN</source>
+      <translation>Impulso di fiamma ON</translation>
+    </message>
+    <message>
+      <source>Druckwächter</source>
+      <translation>Pressostato</translation>
+    </message>
+    <message>
+      <source>Flammenmeldung</source>
+      <translation>Segnalazione di fiamma</translation>
+    </message>
+    <message>
+      <source>Kühlluft</source>
+      <translation>Aria di raffreddamento</translation>
+    </message>
+    <message>
+      <source>Vorspülung</source>
+      <translation>Preventilazione</translation>
+    </message>
+    <message>
+      <source>Kühlen mit Verbrennungsluft</source>
+      <translation>Raffreddamento con aria comburente</translation>
+    </message>
+    <message>
+      <source>Zündtrafo</source>
+      <translation>Trasformatore di accensione</translation>
+    </message>
+    <message>
+      <source>Gas-Ventil</source>
+      <translation>Elettrovalvola gas</translation>
+    </message>
+    <message>
+      <source>Abgasklappe</source>
+      <translation>Serranda fumi</translation>
+    </message>
+    <message>
+      <source>Brenner EIN</source>
+      <translation>Bruciatore ON</translation>
+    </message>
+    <message>
+      <source>Störung</source>
+      <translation>Guasto</translation>
+    </message>
+    <message>
+      <source>Verbrennungsluft-Ventil</source>
+      <translation>Valvola aria comburente</translation>
+    </message>
+    <message>
+      <source>Ejektorluft-Ventil</source>
+      <translation>Elettrovalvola aria eiettore</translation>
+    </message>
+    <message>
+      <source>Vorspülung läuft</source>
+      <translation>Preventilazione in corso</translation>
+    </message>
+    <message>
+      <source>Kühlluft-Ventil</source>
+      <translation>Elettrovalvola aria di raffreddamento</translation>
+    </message>
+    <message>
+      <source>00: Startstellung</source>
+      <translation>00: Posizione iniziale</translation>
+    </message>
+    <message>
+      <source>01/A1: Wartezeit</source>
+      <translation>01/A1: Tempo di attesa</translation>
+    </message>
+    <message>
+      <source>A2: Sicherheitszeit im Anlauf</source>
+      <translation>A2: Tempo di sicurezza all'avviamento</translation>
+    </message>
+    <message>
+      <source>03:</source>
+      <translation>03:</translation>
+    </message>
+    <message>
+      <source>A4: Flammenbetrieb</source>
+      <translation>A4: Funzionamento con fiamma</translation>
+    </message>
+    <message>
+      <source>CL: Kühlung</source>
+      <translation>CL: Raffreddamento</translation>
+    </message>
+    <message>
+      <source>P0: Vorspülen</source>
+      <translation>P0: Preventilazione</translation>
+    </message>
+    <message>
+      <source>Luftvorlauf/Luftnachlauf</source>
+      <translation>Aria prima dell'avvio/Aria dopo l'arresto</translation>
+    </message>
+    <message>
+      <source>01/A1: Wartezeit</source>
+      <comment>P03</comment>
+      <translation>01/A1: Tempo di attesa</translation>
+    </message>
+    <message>
+      <source>P0/A0: Vorspülen oder Luftvorlauf/Luftnachlauf</source>
+      <translation>P0/A0: Preventilazione o aria prima dell'avvio/aria dopo l'arresto</translation>
+    </message>
+    <message>
+      <source />
+      <translation />
+    </message>
+    <message>
+      <source>01/A1: Flammensignal bei Brenner AUS vorhanden</source>
+      <translation>01/A1: Segnale di fiamma presente con bruciatore OFF</translation>
+    </message>
+    <message>
+      <source>A2: Anlauf ohne Flammenmeldung</source>
+      <translation>A2: Avviamento senza segnalazione di fiamma</translation>
+    </message>
+    <message>
+      <source>A4: Flammenausfall im Betrieb</source>
+      <translation>A4: Mancanza di fiamma durante il funzionamento</translation>
+    </message>
+    <message>
+      <source>d0: Druckwächterkontrolle negativ</source>
+      <translation>d0: Controllo pressostato negativo</translation>
+    </message>
+    <message>
+      <source>d2: Anlauf ohne Druckwächtermeldung</source>
+      <translation>d2: Avviamento senza segnale del pressostato</translation>
+    </message>
+    <message>
+      <source>CL: Ausfall Kühlung</source>
+      <translation>CL: Guasto raffreddamento</translation>
+    </message>
+    <message>
+      <source>d4: Druckwächterausfall im Betrieb</source>
+      <translation>d4: Guasto pressostato durante il funzionamento</translation>
+    </message>
+    <message>
+      <source>CP: Kühlluft bei Vorspülung</source>
+      <translation>CP: Aria di raffreddamento durante la preventilazione</translation>
+    </message>
+    <message>
+      <source>dP: Druckwächtermeldung fehlt bei Vorspülung</source>
+      <translation>dP: Segnale del pressostato assente durante la preventilazione</translation>
+    </message>
+    <message>
+      <source>30: CRC-Fehler einstellbare Parameter </source>
+      <translation>30: Errore CRC parametri regolabili </translation>
+    </message>
+    <message>
+      <source>31: CRC-Fehler festeingestellte Parameter </source>
+      <translation>31: Errore CRC parametri fissi </translation>
+    </message>
+    <message>
+      <source>51: Sicherung F1 defekt oder Sicherheitskette unterbrochen</source>
+      <translation>51: Fusibile F1 difettoso o catena di sicurezza interrotta</translation>
+    </message>
+    <message>
+      <source>52: Permanente Fernentriegelung</source>
+      <translation>52: Sblocco a distanza permanente</translation>
+    </message>
+    <message>
+      <source>53: Taktzyklus zu kurz</source>
+      <translation>53: Ciclo di commutazione troppo breve</translation>
+    </message>
+    <message>
+      <source>54:</source>
+      <translation>54:</translation>
+    </message>
+    <message>
+      <source>55:</source>
+      <translation>55:</translation>
+    </message>
+    <message>
+      <source>56: Pausenzeit zu kurz</source>
+      <translation>56: Tempo di pausa troppo breve</translation>
+    </message>
+    <message>
+      <source>Eingangssignale</source>
+      <translation>Segnali di ingresso</translation>
+    </message>
+    <message>
+      <source>Ausgangssignale</source>
+      <translation>Segnali di uscita</translation>
+    </message>
+    <message>
+      <source>Flammensignal</source>
+      <translation>Segnale di fiamma</translation>
+    </message>
+    <message>
+      <source>Sperrzähler</source>
+      <translation>Contatore di blocco</translation>
+    </message>
+    <message>
+      <source>s Mindestbrenndauer</source>
+      <translation>s Durata minima di combustione</translation>
+    </message>
+    <message>
+      <source>s Minimale Pausenzeit</source>
+      <translation>s Tempo minimo di pausa</translation>
+    </message>
+    <message>
+      <source>Status</source>
+      <translation>Stato</translation>
+    </message>
+    <message>
+      <source>Programmstatus</source>
+      <translation>Stato del programma</translation>
+    </message>
+    <message>
+      <source>Aktuelle Störmeldung</source>
+      <translation>Messaggio di guasto attuale</translation>
+    </message>
+    <message>
+      <source>Letzte Störmeldung (P03)</source>
+      <translation>Ultimo messaggio di guasto (P03)</translation>
+    </message>
+    <message>
+      <source>Programmstatus bei letzter Störmeldung (P03)</source>
+      <translation>Stato del programma all'ultimo messaggio di guasto (P03)</translation>
+    </message>
+    <message>
+      <source>S&amp;tart</source>
+      <translation>&amp;Avvia</translation>
+    </message>
+    <message>
+      <source>S&amp;top</source>
+      <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+      <source>Abschaltschwelle</source>
+      <translation>Soglia di spegnimento</translation>
+    </message>
+  </context>
+  <context>
+    <name>QWidget</name>
+    <message>
+      <source>Busstruktur</source>
+      <translation>Struttura del bus</translation>
     </message>
   </context>
 </TS>

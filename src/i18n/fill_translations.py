@@ -244,6 +244,259 @@ T = [
      "Aparatos compatibles: ", "Apparecchi supportati: ", "Podporovaná zařízení: "),
     ("ungültige Baudrate !", "invalid baud rate !", "débit non valable !",
      "¡velocidad no válida!", "velocità non valida!", "neplatná rychlost!"),
+    # TParaItem
+    (" Value out of limits!", " Value out of limits!", " Valeur hors limites !",
+     " ¡Valor fuera de límites!", " Valore fuori dai limiti!", " Hodnota mimo meze!"),
+    ("Ein", "On", "Marche", "Encendido", "Acceso", "Zap"),
+    ("Aus", "Off", "Arrêt", "Apagado", "Spento", "Vyp"),
+    # Main window: scan menu
+    ("&Find Adr", "&Find Adr", "&Rechercher adr.", "&Buscar dir.", "&Cerca ind.", "&Najít adr."),
+    ("&Busscan", "&Busscan", "&Scan du bus", "&Escaneo del bus", "&Scansione bus",
+     "&Skenování sběrnice"),
+    ("KL&D/RGT/VM", "KL&D/RGT/VM", "KL&D/RGT/VM", "KL&D/RGT/VM", "KL&D/RGT/VM", "KL&D/RGT/VM"),
+    ("Stop Scan", "Stop Scan", "Arrêter le scan", "Detener escaneo", "Ferma scansione",
+     "Zastavit skenování"),
+    # Bus structure window
+    ("Busstruktur", "Busstructure", "Structure du bus", "Estructura del bus", "Struttura del bus",
+     "Struktura sběrnice"),
+    # eBus master address window
+    ("Zuordnung MasterAdressen", "Master address assignment", "Attribution des adresses maître",
+     "Asignación de direcciones maestro", "Assegnazione indirizzi master",
+     "Přiřazení adres master"),
+    ("MasterAdresse", "Master address", "Adresse maître", "Dirección maestro",
+     "Indirizzo master", "Adresa master"),
+    ("SlaveAdresse", "Slave address", "Adresse esclave", "Dirección esclavo", "Indirizzo slave",
+     "Adresa slave"),
+    ("Funktion", "Function", "Fonction", "Función", "Funzione", "Funkce"),
+    # eBus settings dialog
+    ("eBus einstellen", "eBus settings", "Réglages eBus", "Configuración eBus",
+     "Impostazioni eBus", "Nastavení eBus"),
+    ("COM-Port", "COM port", "Port COM", "Puerto COM", "Porta COM", "Port COM"),
+    ("Adaptertyp", "Adapter type", "Type d'adaptateur", "Tipo de adaptador",
+     "Tipo di adattatore", "Typ adaptéru"),
+    ("passiv (VxD-Verbindung)", "passive (VxD connection)", "passif (connexion VxD)",
+     "pasivo (conexión VxD)", "passivo (collegamento VxD)", "pasivní (připojení VxD)"),
+    ("aktiv (direkte Verbindung)", "active (direct connection)", "actif (connexion directe)",
+     "activo (conexión directa)", "attivo (collegamento diretto)", "aktivní (přímé připojení)"),
+    ("aktiv (Modem-Verbindung)", "active (modem connection)", "actif (connexion modem)",
+     "activo (conexión por módem)", "attivo (collegamento modem)",
+     "aktivní (připojení modemem)"),
+    ("Dialog (USB)", "Dialog (USB)", "Dialog (USB)", "Dialog (USB)", "Dialog (USB)",
+     "Dialog (USB)"),
+    ("eBus-Adresse des PCs", "eBus address of the PC", "Adresse eBus du PC",
+     "Dirección eBus del PC", "Indirizzo eBus del PC", "Adresa eBus počítače"),
+    ("sonst", "other", "autre", "otra", "altro", "jiná"),
+    ("Status", "Status", "État", "Estado", "Stato", "Stav"),
+    ("Vers&ion", "Vers&ion", "Vers&ion", "Vers&ión", "Vers&ione", "Ver&ze"),
+    ("&DebugWindow", "&Debug window", "Fenêtre de &débogage", "Ventana de &depuración",
+     "Finestra di &debug", "Okno la&dění"),
+    ("Sperr&Zähler", "Lock &counter", "&Compteur de verrouillage", "&Contador de bloqueo",
+     "&Contatore di blocco", "Čítač &blokování"),
+    ("Auto&Wiederholen", "Auto &repeat", "&Répétition auto", "&Repetición automática",
+     "&Ripetizione automatica", "Automatické &opakování"),
+    ("Einstellung der PC Ebus-Adresse", "Setting the PC eBus address",
+     "Réglage de l'adresse eBus du PC", "Ajuste de la dirección eBus del PC",
+     "Impostazione dell'indirizzo eBus del PC", "Nastavení adresy eBus počítače"),
+    ("eBus-Master-Adresse", "eBus master address", "Adresse maître eBus",
+     "Dirección maestro eBus", "Indirizzo master eBus", "Adresa master eBus"),
+    ("Einstellung des Sperrzählers für diesen PC", "Setting the lock counter for this PC",
+     "Réglage du compteur de verrouillage pour ce PC",
+     "Ajuste del contador de bloqueo para este PC",
+     "Impostazione del contatore di blocco per questo PC",
+     "Nastavení čítače blokování pro tento počítač"),
+    ("Sperrzähler [1..25] =", "Lock counter [1..25] =", "Compteur de verrouillage [1..25] =",
+     "Contador de bloqueo [1..25] =", "Contatore di blocco [1..25] =",
+     "Čítač blokování [1..25] ="),
+    ("Automatische Wiederholung von Telegrammen", "Automatic repetition of telegrams",
+     "Répétition automatique des télégrammes", "Repetición automática de telegramas",
+     "Ripetizione automatica dei telegrammi", "Automatické opakování telegramů"),
+    ("Anzahl Wiederholversuche [1..25] =", "Number of retries [1..25] =",
+     "Nombre de tentatives [1..25] =", "Número de reintentos [1..25] =",
+     "Numero di tentativi [1..25] =", "Počet opakování [1..25] ="),
+    ("PC als AutoSyn-Geneartor", "PC as AutoSyn generator", "PC comme générateur AutoSyn",
+     "PC como generador AutoSyn", "PC come generatore AutoSyn", "Počítač jako generátor AutoSyn"),
+    ("AutoSyn-Zeit [30..500] mSec =", "AutoSyn time [30..500] mSec =",
+     "Temps AutoSyn [30..500] mSec =", "Tiempo AutoSyn [30..500] mSec =",
+     "Tempo AutoSyn [30..500] mSec =", "Doba AutoSyn [30..500] mSec ="),
+    ("Soll der VxD-AutoSyn-Generator abgeschaltet werden ?",
+     "Switch off the VxD AutoSyn generator ?", "Faut-il désactiver le générateur AutoSyn VxD ?",
+     "¿Desconectar el generador AutoSyn VxD ?", "Disattivare il generatore AutoSyn VxD ?",
+     "Má být generátor VxD AutoSyn vypnut ?"),
+    # ReportMissingSymbolFile (English source texts)
+    ("No communication to device!", "No communication to device!",
+     "Pas de communication avec l'appareil !", "¡Sin comunicación con el aparato!",
+     "Nessuna comunicazione con l'apparecchio!", "Žádná komunikace se zařízením!"),
+    ("The file ", "The file ", "Le fichier ", "El archivo ", "Il file ", "Soubor "),
+    (" is not valid!", " is not valid!", " n'est pas valable !", " no es válido!",
+     " non è valido!", " není platný!"),
+    ("No Syc-files found!", "No Syc-files found!", "Aucun fichier Syc trouvé !",
+     "¡No se encontraron archivos Syc!", "Nessun file Syc trovato!",
+     "Nebyly nalezeny žádné soubory Syc!"),
+    (" is missing!", " is missing!", " est manquant !", " falta!", " manca!", " chybí!"),
+    (" Syc-files found!", " Syc-files found!", " fichiers Syc trouvés !",
+     " archivos Syc encontrados!", " file Syc trovati!", " souborů Syc nalezeno!"),
+    ("Special version!", "Special version!", "Version spéciale !", "¡Versión especial!",
+     "Versione speciale!", "Speciální verze!"),
+    ("Latest Firmware found: Fw", "Latest Firmware found: Fw", "Dernier firmware trouvé : Fw",
+     "Último firmware encontrado: Fw", "Ultimo firmware trovato: Fw",
+     "Nejnovější nalezený firmware: Fw"),
+    ("Firmware: Fw", "Firmware: Fw", "Firmware : Fw", "Firmware: Fw", "Firmware: Fw",
+     "Firmware: Fw"),
+    (" needed!", " needed!", " nécessaire !", " necesario!", " necessario!", " je potřeba!"),
+    # Device service window (TfrmOsslarKLD)
+    ("Prozesswerte", "Process values", "Valeurs de process", "Valores de proceso",
+     "Valori di processo", "Procesní hodnoty"),
+    ("Einstellbare Parameter ", "Adjustable parameters", "Paramètres réglables ",
+     "Parámetros ajustables ", "Parametri regolabili ", "Nastavitelné parametry "),
+    ("Statistik", "Statistic", "Statistiques", "Estadística", "Statistica", "Statistika"),
+    ("Linienschreiber", "Plotter", "Enregistreur", "Registrador", "Registratore", "Zapisovač"),
+    ("Sicherheitskette", "Safety chain", "Chaîne de sécurité", "Cadena de seguridad",
+     "Catena di sicurezza", "Bezpečnostní řetězec"),
+    ("Fernentriegelung", "Remote unlocking", "Déverrouillage à distance",
+     "Desbloqueo a distancia", "Sblocco a distanza", "Dálkové odblokování"),
+    ("Entriegelungs- /Info-Taster", "Unlocking /info button", "Bouton de déverrouillage /info",
+     "Pulsador de desbloqueo /info", "Pulsante di sblocco /info", "Tlačítko odblokování /info"),
+    ("Feuerstoß EIN", "Fire burst ON", "Impulsion de flamme MARCHE", "Impulso de llama ON",
+     "Impulso di fiamma ON", "Plamenný impuls ZAP"),
+    ("Druckwächter", "Pressure switch", "Pressostat", "Presostato", "Pressostato",
+     "Tlakový spínač"),
+    ("Flammenmeldung", "Flame message", "Détection de flamme", "Aviso de llama",
+     "Segnalazione di fiamma", "Hlášení plamene"),
+    ("Kühlluft", "Cooling air", "Air de refroidissement", "Aire de refrigeración",
+     "Aria di raffreddamento", "Chladicí vzduch"),
+    ("Vorspülung", "Pre-flushing", "Préventilation", "Prebarrido", "Preventilazione",
+     "Předvětrání"),
+    ("Kühlen mit Verbrennungsluft", "Cooling with combustion air",
+     "Refroidissement par l'air de combustion", "Refrigeración con aire de combustión",
+     "Raffreddamento con aria comburente", "Chlazení spalovacím vzduchem"),
+    ("Zündtrafo", "Ignition transformer", "Transformateur d'allumage",
+     "Transformador de encendido", "Trasformatore di accensione", "Zapalovací transformátor"),
+    ("Gas-Ventil", "Gas solenoid valve", "Électrovanne gaz", "Electroválvula de gas",
+     "Elettrovalvola gas", "Plynový ventil"),
+    ("Abgasklappe", "Waste gas flap", "Clapet des fumées", "Compuerta de humos",
+     "Serranda fumi", "Klapka spalin"),
+    ("Brenner EIN", "Burner ON", "Brûleur MARCHE", "Quemador ON", "Bruciatore ON", "Hořák ZAP"),
+    ("Störung", "Fault", "Défaut", "Avería", "Guasto", "Porucha"),
+    ("Verbrennungsluft-Ventil", "Combustion air valve", "Vanne d'air de combustion",
+     "Válvula de aire de combustión", "Valvola aria comburente", "Ventil spalovacího vzduchu"),
+    ("Ejektorluft-Ventil", "Ejector air sol. valve", "Électrovanne d'air d'éjecteur",
+     "Electroválvula de aire del eyector", "Elettrovalvola aria eiettore",
+     "Ventil vzduchu ejektoru"),
+    ("Vorspülung läuft", "Pre-flushing running", "Préventilation en cours",
+     "Prebarrido en curso", "Preventilazione in corso", "Probíhá předvětrání"),
+    ("Kühlluft-Ventil", "Cooling air sol. valve", "Électrovanne d'air de refroidissement",
+     "Electroválvula de aire de refrigeración", "Elettrovalvola aria di raffreddamento",
+     "Ventil chladicího vzduchu"),
+    ("00: Startstellung", "00: Start position", "00: Position de départ", "00: Posición inicial",
+     "00: Posizione iniziale", "00: Výchozí poloha"),
+    ("01/A1: Wartezeit", "01/A1: Delay", "01/A1: Temps d'attente", "01/A1: Tiempo de espera",
+     "01/A1: Tempo di attesa", "01/A1: Čekací doba"),
+    ("A2: Sicherheitszeit im Anlauf", "A2: Safety time for start-up",
+     "A2: Temps de sécurité au démarrage", "A2: Tiempo de seguridad en el arranque",
+     "A2: Tempo di sicurezza all'avviamento", "A2: Bezpečnostní doba při náběhu"),
+    ("03:", "03:", "03:", "03:", "03:", "03:"),
+    ("A4: Flammenbetrieb", "A4: Flame operation", "A4: Fonctionnement avec flamme",
+     "A4: Funcionamiento con llama", "A4: Funzionamento con fiamma", "A4: Provoz s plamenem"),
+    ("CL: Kühlung", "CL: Cooling", "CL: Refroidissement", "CL: Refrigeración",
+     "CL: Raffreddamento", "CL: Chlazení"),
+    ("P0: Vorspülen", "P0: Pre-flushing", "P0: Préventilation", "P0: Prebarrido",
+     "P0: Preventilazione", "P0: Předvětrání"),
+    ("Luftvorlauf/Luftnachlauf", "Pre-start-up air supply/Post-shutdown air supply",
+     "Air avant démarrage/Air après arrêt", "Aire antes del arranque/Aire tras la parada",
+     "Aria prima dell'avvio/Aria dopo l'arresto", "Předběh vzduchu/Doběh vzduchu"),
+    ("P0/A0: Vorspülen oder Luftvorlauf/Luftnachlauf",
+     "P0/A0:Pre-flushing or Pre-start-up air supply / Post-shutdown air supply",
+     "P0/A0: Préventilation ou air avant démarrage/air après arrêt",
+     "P0/A0: Prebarrido o aire antes del arranque/aire tras la parada",
+     "P0/A0: Preventilazione o aria prima dell'avvio/aria dopo l'arresto",
+     "P0/A0: Předvětrání nebo předběh vzduchu/doběh vzduchu"),
+    ("01/A1: Flammensignal bei Brenner AUS vorhanden",
+     "01/A1: Flame signal present at burner OFF",
+     "01/A1: Signal de flamme présent avec brûleur ARRÊT",
+     "01/A1: Señal de llama presente con quemador OFF",
+     "01/A1: Segnale di fiamma presente con bruciatore OFF",
+     "01/A1: Signál plamene přítomen při hořáku VYP"),
+    ("A2: Anlauf ohne Flammenmeldung", "A2: Start-up without flame message",
+     "A2: Démarrage sans détection de flamme", "A2: Arranque sin aviso de llama",
+     "A2: Avviamento senza segnalazione di fiamma", "A2: Náběh bez hlášení plamene"),
+    ("A4: Flammenausfall im Betrieb", "A4: Flame failure during operation",
+     "A4: Perte de flamme en fonctionnement", "A4: Fallo de llama en funcionamiento",
+     "A4: Mancanza di fiamma durante il funzionamento", "A4: Výpadek plamene za provozu"),
+    ("d0: Druckwächterkontrolle negativ", "d0: Pressure switch check negative",
+     "d0: Contrôle du pressostat négatif", "d0: Control del presostato negativo",
+     "d0: Controllo pressostato negativo", "d0: Kontrola tlakového spínače negativní"),
+    ("d2: Anlauf ohne Druckwächtermeldung", "d2: Start-up without pressure switch message",
+     "d2: Démarrage sans signal du pressostat", "d2: Arranque sin señal del presostato",
+     "d2: Avviamento senza segnale del pressostato", "d2: Náběh bez hlášení tlakového spínače"),
+    ("CL: Ausfall Kühlung", "CL: Cooling failure", "CL: Défaut de refroidissement",
+     "CL: Fallo de refrigeración", "CL: Guasto raffreddamento", "CL: Výpadek chlazení"),
+    ("d4: Druckwächterausfall im Betrieb", "d4: Pressure switch failure during operation",
+     "d4: Défaut du pressostat en fonctionnement", "d4: Fallo del presostato en funcionamiento",
+     "d4: Guasto pressostato durante il funzionamento",
+     "d4: Výpadek tlakového spínače za provozu"),
+    ("CP: Kühlluft bei Vorspülung", "CP: Cooling air in pre-flushing",
+     "CP: Air de refroidissement pendant la préventilation",
+     "CP: Aire de refrigeración durante el prebarrido",
+     "CP: Aria di raffreddamento durante la preventilazione",
+     "CP: Chladicí vzduch při předvětrání"),
+    ("dP: Druckwächtermeldung fehlt bei Vorspülung",
+     "dP: No pressure switch message in pre-flushing",
+     "dP: Signal du pressostat absent pendant la préventilation",
+     "dP: Falta señal del presostato durante el prebarrido",
+     "dP: Segnale del pressostato assente durante la preventilazione",
+     "dP: Chybí hlášení tlakového spínače při předvětrání"),
+    ("30: CRC-Fehler einstellbare Parameter ", "30: CRC error adjustable parameters ",
+     "30: Erreur CRC paramètres réglables ", "30: Error CRC parámetros ajustables ",
+     "30: Errore CRC parametri regolabili ", "30: Chyba CRC nastavitelných parametrů "),
+    ("31: CRC-Fehler festeingestellte Parameter ", "31: CRC permanently set parameters ",
+     "31: Erreur CRC paramètres fixes ", "31: Error CRC parámetros fijos ",
+     "31: Errore CRC parametri fissi ", "31: Chyba CRC pevně nastavených parametrů "),
+    ("51: Sicherung F1 defekt oder Sicherheitskette unterbrochen",
+     "51: Fuse F1 defective or safety chain interrupted",
+     "51: Fusible F1 défectueux ou chaîne de sécurité interrompue",
+     "51: Fusible F1 defectuoso o cadena de seguridad interrumpida",
+     "51: Fusibile F1 difettoso o catena di sicurezza interrotta",
+     "51: Pojistka F1 vadná nebo přerušený bezpečnostní řetězec"),
+    ("52: Permanente Fernentriegelung", "52: Permanent remote unlocking",
+     "52: Déverrouillage à distance permanent", "52: Desbloqueo a distancia permanente",
+     "52: Sblocco a distanza permanente", "52: Trvalé dálkové odblokování"),
+    ("53: Taktzyklus zu kurz", "53: Clock cycle too short", "53: Cycle de commutation trop court",
+     "53: Ciclo de conmutación demasiado corto", "53: Ciclo di commutazione troppo breve",
+     "53: Příliš krátký spínací cyklus"),
+    ("54:", "54:", "54:", "54:", "54:", "54:"),
+    ("55:", "55:", "55:", "55:", "55:", "55:"),
+    ("56: Pausenzeit zu kurz", "56: Off period too short", "56: Temps de pause trop court",
+     "56: Tiempo de pausa demasiado corto", "56: Tempo di pausa troppo breve",
+     "56: Příliš krátká doba přestávky"),
+    ("Eingangssignale", "Input signals", "Signaux d'entrée", "Señales de entrada",
+     "Segnali di ingresso", "Vstupní signály"),
+    ("Ausgangssignale", "Output signals", "Signaux de sortie", "Señales de salida",
+     "Segnali di uscita", "Výstupní signály"),
+    ("Flammensignal", "Flame signal", "Signal de flamme", "Señal de llama", "Segnale di fiamma",
+     "Signál plamene"),
+    ("Sperrzähler", "Blocking time", "Compteur de verrouillage", "Contador de bloqueo",
+     "Contatore di blocco", "Čítač blokování"),
+    ("s Mindestbrenndauer", "s Minimum burning time", "s Durée minimale de combustion",
+     "s Tiempo mínimo de combustión", "s Durata minima di combustione",
+     "s Minimální doba hoření"),
+    ("s Minimale Pausenzeit", "s Minimum off period", "s Temps de pause minimal",
+     "s Tiempo mínimo de pausa", "s Tempo minimo di pausa", "s Minimální doba přestávky"),
+    ("Programmstatus", "Program step", "État du programme", "Estado del programa",
+     "Stato del programma", "Stav programu"),
+    ("Aktuelle Störmeldung", "Current fault message", "Message de défaut actuel",
+     "Mensaje de avería actual", "Messaggio di guasto attuale", "Aktuální hlášení poruchy"),
+    ("Letzte Störmeldung (P03)", "Last fault message (P03)", "Dernier message de défaut (P03)",
+     "Último mensaje de avería (P03)", "Ultimo messaggio di guasto (P03)",
+     "Poslední hlášení poruchy (P03)"),
+    ("Programmstatus bei letzter Störmeldung (P03)",
+     "Program status during last fault message (P03) ",
+     "État du programme lors du dernier message de défaut (P03)",
+     "Estado del programa en el último mensaje de avería (P03)",
+     "Stato del programma all'ultimo messaggio di guasto (P03)",
+     "Stav programu při posledním hlášení poruchy (P03)"),
+    ("Abschaltschwelle", "Switch off threshold", "Seuil de coupure", "Umbral de desconexión",
+     "Soglia di spegnimento", "Práh vypnutí"),
+    ("", "", "", "", "", ""),
 ]
 
 # Texts of the text file channel, which lupdate cannot see (they go through a helper).
@@ -253,32 +506,70 @@ TEXT_FILE_CHANNEL = ["Datei ", "existiert nicht!", "Datei öffnen...",
                      "Fehler beim Schreiben der Datei "]
 
 
+# Contexts whose texts lupdate cannot see (helpers, macros, disambiguations); their messages are
+# taken from ardulen_en.ts, which carries the English given next to the German in the code.
+HIDDEN_CONTEXTS = ["TfrmOsslarKLD", "ReportMissingSymbolFile"]
+# TfrmBusstruct has no Q_OBJECT: its tr() looks the text up in the context of QWidget.
+EXTRA = {"QWidget": ["Busstruktur"]}
+
+
+def ensure(root, contexts, name, entries):
+    """Adds the messages (source, comment) missing in context name; returns the context."""
+    ctx = contexts.get(name)
+    if ctx is None:
+        ctx = ET.SubElement(root, "context")
+        ET.SubElement(ctx, "name").text = name
+        contexts[name] = ctx
+    have = {(m.findtext("source") or "", m.findtext("comment")) for m in ctx.findall("message")}
+    for src, comment in entries:
+        if (src, comment) not in have:
+            m = ET.SubElement(ctx, "message")
+            ET.SubElement(m, "source").text = src
+            if comment is not None:
+                ET.SubElement(m, "comment").text = comment
+            ET.SubElement(m, "translation")
+    return ctx
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     table = {}
     for row in T:
         assert len(row) == 6, row
+        assert row[0] not in table, row
         table[row[0]] = dict(zip(LANGS, row[1:]))
+    en_root = ET.parse(os.path.join(here, "ardulen_en.ts")).getroot()
+    hidden = {}
+    for c in en_root.findall("context"):
+        if c.findtext("name") in HIDDEN_CONTEXTS:
+            hidden[c.findtext("name")] = [(m.findtext("source") or "", m.findtext("comment"))
+                                          for m in c.findall("message")]
+    hidden["TextFileChannel"] = [(src, None) for src in TEXT_FILE_CHANNEL]
+    for name, sources in EXTRA.items():
+        hidden[name] = [(src, None) for src in sources]
     missing = set()
     for lang in LANGS:
         path = os.path.join(here, f"ardulen_{lang}.ts")
         tree = ET.parse(path)
         root = tree.getroot()
         contexts = {c.findtext("name"): c for c in root.findall("context")}
-        tfc = contexts.get("TextFileChannel")
-        if tfc is None:
-            tfc = ET.SubElement(root, "context")
-            ET.SubElement(tfc, "name").text = "TextFileChannel"
-        have = {m.findtext("source") for m in tfc.findall("message")}
-        for src in TEXT_FILE_CHANNEL:
-            if src not in have:
-                m = ET.SubElement(tfc, "message")
-                ET.SubElement(m, "source").text = src
-                ET.SubElement(m, "translation")
+        for name, entries in hidden.items():
+            ctx = ensure(root, contexts, name, entries)
+            keys = set(entries)
+            for m in ctx.findall("message"):
+                tr = m.find("translation")
+                key = (m.findtext("source") or "", m.findtext("comment"))
+                if tr.get("type") == "vanished" and key in keys:
+                    tr.attrib.pop("type")
         for msg in root.iter("message"):
-            src = msg.findtext("source")
+            src = msg.findtext("source") or ""
             tr = msg.find("translation")
-            if src in table:
+            if tr.get("type") in ("vanished", "obsolete"):
+                continue
+            if lang == "en" and tr.text:
+                # The English given in the code or already filled in stays.
+                tr.attrib.pop("type", None)
+            elif src in table:
                 tr.text = table[src][lang]
                 tr.attrib.pop("type", None)
             else:
