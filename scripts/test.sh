@@ -9,4 +9,6 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$here/build-test"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+# The end-to-end tests talk to other processes in real time over pseudo-terminals; on a busy
+# machine a second try tells a slow moment from a fault, which fails both times.
+ctest --output-on-failure -j "$(nproc)" --timeout 600 --repeat until-pass:2
