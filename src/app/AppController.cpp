@@ -163,13 +163,8 @@ void AppController::selectProtocol() {
             m_interfaceReady = m_factory.portPresent(m_settings.serial);
         if (m_interfaceReady && protocol())
             m_factory.openWithSettings(*protocol());
-        m_scanExchange = std::make_unique<TXChgBytes>(m_services, this);
-        m_scanExchange->NotifyWindow = m_host.MainWindowHandle;
+        // The scan's exchanges belong to the bus scan (ScanConnector).
         m_menus.busScanShortCaption = !m_interfaceReady;
-        if (ccom) {
-            m_cComIdentExchange = std::make_unique<TXChgBytes>(m_services, this);
-            m_cComIdentExchange->NotifyWindow = m_host.MainWindowHandle;
-        }
     } else if (textIs(m_protocolText, "EBUS")) {
         m_menus.eBusSetupVisible = true;
     }
@@ -460,12 +455,10 @@ void AppController::shutdown() {
         m_services.rt.removeIdleHook(m_idleHook);
         m_idleHook = 0;
     }
-    for (auto* x : {&m_scanExchange, &m_eBusScanExchange, &m_cComIdentExchange, &m_relayExchange}) {
-        if (!*x)
-            continue;
+    if (m_relayExchange) {
         if (TBusProtocol* p = protocol())
-            p->Cancel(x->get());
-        x->reset();
+            p->Cancel(m_relayExchange.get());
+        m_relayExchange.reset();
     }
     detachTerminal();
     if (m_iniExists) {

@@ -137,10 +137,7 @@ private:
     TraceLogPane* m_tracePane = nullptr;
     QPointer<QObject> m_traceWindow;
 
-    // The main window's exchanges; the bus scan and identification fill them.
-    std::unique_ptr<TXChgBytes> m_scanExchange;
-    std::unique_ptr<TXChgBytes> m_eBusScanExchange;
-    std::unique_ptr<TXChgBytes> m_cComIdentExchange;
+    // The remote link's exchange; the scan's exchanges belong to the bus scan.
     std::unique_ptr<TXChgBytes> m_relayExchange;
 };
 
