@@ -8,8 +8,7 @@ bool protocolIs(const TBusProtocol* p, const char* name) {
     return p && p->Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
-TBusProtocol::TBusProtocol(QString name, ProtocolHost& host)
-    : Name(std::move(name)), m_host(host) {
+TBusProtocol::TBusProtocol(QString name, ProtocolHost& host) : Name(std::move(name)), m_host(host) {
     ActionTimer = rt().createTimer();
     ActionTimer->setCallback([this] { ActionTimerTick(); });
     PollTimer = rt().createTimer();
@@ -165,8 +164,7 @@ void TBusProtocol::FinishExchange() {
     TXChgBytes* x = takeCurrent();
     if (!x)
         return;
-    rt().post(x->NotifyWindow.data(),
-              Message{MsgId::ExchangeDone, x->Position, exchangeParam(x)});
+    rt().post(x->NotifyWindow.data(), Message{MsgId::ExchangeDone, x->Position, exchangeParam(x)});
 }
 
 void TBusProtocol::FailExchange() {

@@ -64,7 +64,7 @@ private:
     QString m_path;
     std::vector<Line> m_lines;
     std::vector<std::pair<QString, SectionSpan>> m_sections; // in file order
-    std::unordered_map<QString, std::size_t> m_sectionIndex;  // lower-case name -> first
+    std::unordered_map<QString, std::size_t> m_sectionIndex; // lower-case name -> first
 };
 
 } // namespace ardulen

@@ -87,8 +87,8 @@ void QtRuntime::processEvents(std::uint32_t maxWaitMs) {
 int QtRuntime::addIdleHook(std::function<void()> hook) {
     if (!m_blockConnection) {
         if (auto* dispatcher = QAbstractEventDispatcher::instance(QThread::currentThread()))
-            m_blockConnection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
-                                                 [this] { runIdleHooks(); });
+            m_blockConnection = QObject::connect(
+                dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { runIdleHooks(); });
     }
     const int id = m_nextHookId++;
     m_idleHooks.emplace(id, std::move(hook));

@@ -148,7 +148,8 @@ void SimRuntime::processEvents(std::uint32_t maxWaitMs) {
     runIdleHooks();
     if (runDueNow())
         return;
-    const std::uint64_t limit = m_nowUs + std::uint64_t{std::max<std::uint32_t>(maxWaitMs, 1)} * 1000;
+    const std::uint64_t limit =
+        m_nowUs + std::uint64_t{std::max<std::uint32_t>(maxWaitMs, 1)} * 1000;
     const std::uint64_t next = m_events.empty() ? limit : m_events.begin()->first.dueUs;
     advanceToUs(std::min(next, limit));
     runDueNow();

@@ -28,7 +28,9 @@ public:
 
     // Schedules a call at an absolute tick (not before now). Used by simulated lines and devices.
     void callAt(Tick due, std::function<void()> fn);
-    void callAfter(std::uint32_t ms, std::function<void()> fn) { callAt(m_now + ms, std::move(fn)); }
+    void callAfter(std::uint32_t ms, std::function<void()> fn) {
+        callAt(m_now + ms, std::move(fn));
+    }
 
     // Runs everything due within the next `ms` milliseconds; time ends at now + ms.
     void runFor(std::uint32_t ms);

@@ -20,8 +20,8 @@ TEST(Crc8, KnownVectors) {
         std::size_t n;
         std::uint8_t expected;
     } cases[] = {
-        {"123456789", 9, 0x6E}, {"", 0, 0xFF}, {"\x00", 1, 0xFF}, {"\xFF", 1, 0x00},
-        {"abc", 3, 0xFD},
+        {"123456789", 9, 0x6E}, {"", 0, 0xFF},    {"\x00", 1, 0xFF},
+        {"\xFF", 1, 0x00},      {"abc", 3, 0xFD},
     };
     for (const auto& c : cases) {
         const ParamImage img = imageWith(c.bytes, c.n);

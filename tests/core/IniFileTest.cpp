@@ -13,7 +13,8 @@ const QByteArray HandEdited = "; Ardulen settings\r\n"
                               "  ComPort = 3 \r\n"
                               "Baud=9600\r\n"
                               "Baud=19200\r\n"
-                              "; keep this: Stra\xDF" "e\r\n"
+                              "; keep this: Stra\xDF"
+                              "e\r\n"
                               "Custom=\"quoted value\"\n"
                               "\r\n"
                               "[Window]\r\n"
@@ -37,9 +38,9 @@ TEST(IniFile, LenientIntegers) {
         const char* text;
         std::optional<int> value;
     } cases[] = {
-        {"42", 42},     {" -7 ", -7},     {"+5", 5},   {"0x1F", 31},      {"$ff", 255},
-        {"", {}},       {"12abc", {}},    {"abc", {}}, {"99999999999", {}}, {"--1", {}},
-        {"0xFFFFFFFF", -1}, {"1.5", {}},
+        {"42", 42},          {" -7 ", -7}, {"+5", 5},          {"0x1F", 31},
+        {"$ff", 255},        {"", {}},     {"12abc", {}},      {"abc", {}},
+        {"99999999999", {}}, {"--1", {}},  {"0xFFFFFFFF", -1}, {"1.5", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IniFile::parseLenientInt(QString::fromLatin1(c.text)), c.value) << c.text;

@@ -12,12 +12,13 @@ TEST(Normalize, DecimalSwapsOnlyTheFirstForeignSeparator) {
         const char* in;
         const char* out;
     } cases[] = {
-        {&point, "12,5", "12.5"},   {&point, "1,2,3", "1.2,3"}, {&point, "12.5", "12.5"},
-        {&comma, "12.5", "12,5"},   {&comma, "12,5", "12,5"},   {&comma, "1.000.5", "1,000.5"},
+        {&point, "12,5", "12.5"}, {&point, "1,2,3", "1.2,3"}, {&point, "12.5", "12.5"},
+        {&comma, "12.5", "12,5"}, {&comma, "12,5", "12,5"},   {&comma, "1.000.5", "1,000.5"},
         {&point, "", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(NormalizeDecimal(QString::fromLatin1(c.in), *c.locale), QString::fromLatin1(c.out))
+        EXPECT_EQ(NormalizeDecimal(QString::fromLatin1(c.in), *c.locale),
+                  QString::fromLatin1(c.out))
             << c.in;
 }
 

@@ -32,7 +32,8 @@ struct TextFileChannelTest : ::testing::Test {
 
 TEST_F(TextFileChannelTest, ReadsWindows1252WithCrLfOrLf) {
     const QString path = dir.filePath("a.txt");
-    put(path, "Gr\xFC\xDF" "e\r\nzwei\nletzte");
+    put(path, "Gr\xFC\xDF"
+              "e\r\nzwei\nletzte");
     ASSERT_TRUE(channel.OpenTextForRead(path));
     EXPECT_EQ(ui.status[2], "Datei öffnen...");
     EXPECT_EQ(channel.readLine(), QString("Grüße"));

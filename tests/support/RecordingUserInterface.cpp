@@ -29,14 +29,14 @@ std::optional<QString> RecordingUserInterface::inputBox(const QString& caption,
     return takeFront(inputs, std::nullopt);
 }
 
-std::optional<QString> RecordingUserInterface::chooseOpenFile(const QString& title,
-                                                              const QString&, const QString&) {
+std::optional<QString> RecordingUserInterface::chooseOpenFile(const QString& title, const QString&,
+                                                              const QString&) {
     questions << title;
     return takeFront(inputs, std::nullopt);
 }
 
-std::optional<QString> RecordingUserInterface::chooseSaveFile(const QString& title,
-                                                              const QString&, const QString&) {
+std::optional<QString> RecordingUserInterface::chooseSaveFile(const QString& title, const QString&,
+                                                              const QString&) {
     questions << title;
     return takeFront(inputs, std::nullopt);
 }
