@@ -3,6 +3,7 @@
 #include "app/MessageTable.h"
 #include "app/busstruct/BusStructWindow.h"
 #include "app/ui/MainForm.h"
+#include "comm/BusProtocol.h"
 #include "device/OpenOsslarKLD.h"
 #include "identify/ChangedDevice.h"
 #include "identify/VariantAddress.h"
@@ -89,8 +90,8 @@ void ScanConnector::deviceIdentified(int index) {
             m_entryDevices[static_cast<std::size_t>(index)] = std::move(device);
         }
     }
-    checkChangedDevice(entry, entry.WindowName == QLatin1String("frmKLD_RGT700") &&
-                                  entry.TypeName == QLatin1String("RGT7xx"));
+    // The identification just ended on the current protocol, which tells the two checks apart.
+    checkChangedDevice(entry, protocolIs(m_form.controller().protocol(), "CCOM"));
 }
 
 void ScanConnector::checkChangedDevice(const DeviceEntry& entry, bool vozuZor) {
