@@ -17,10 +17,6 @@ namespace ardulen {
 
 namespace {
 
-bool textIs(const QString& text, const char* name) {
-    return text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
 const QString OfflineSuffix = QStringLiteral(" Offline-Mode");
 
 } // namespace
@@ -151,8 +147,8 @@ std::unique_ptr<TBusProtocol> AppController::createSerial(ProtocolKind kind) {
 }
 
 void AppController::selectProtocol() {
-    const bool scom = textIs(m_protocolText, "SCOM");
-    const bool ccom = textIs(m_protocolText, "CCOM");
+    const bool scom = protocolTextIs(m_protocolText, "SCOM");
+    const bool ccom = protocolTextIs(m_protocolText, "CCOM");
     if (scom || ccom) {
         const ProtocolKind kind = scom ? ProtocolKind::SCom : ProtocolKind::CCom;
         m_menus.vira2SetupVisible = true;
@@ -165,7 +161,7 @@ void AppController::selectProtocol() {
             m_factory.openWithSettings(*protocol());
         // The scan's exchanges belong to the bus scan (ScanConnector).
         m_menus.busScanShortCaption = !m_interfaceReady;
-    } else if (textIs(m_protocolText, "EBUS")) {
+    } else if (protocolTextIs(m_protocolText, "EBUS")) {
         m_menus.eBusSetupVisible = true;
     }
 }
@@ -196,8 +192,8 @@ void AppController::mainTimerTick() {
 }
 
 void AppController::connectStep() {
-    const bool scom = textIs(m_protocolText, "SCOM");
-    if (scom || textIs(m_protocolText, "CCOM")) {
+    const bool scom = protocolTextIs(m_protocolText, "SCOM");
+    if (scom || protocolTextIs(m_protocolText, "CCOM")) {
         TBusProtocol* p = protocol();
         if (p && p->IsOpen()) {
             runBusScan();
@@ -210,7 +206,7 @@ void AppController::connectStep() {
                 m_menus.deviceSubmenuEnabled = false;
             }
         }
-    } else if (textIs(m_protocolText, "EBUS")) {
+    } else if (protocolTextIs(m_protocolText, "EBUS")) {
         if (m_services.ui.askYesNo(MessageTable::text(MessageTable::Slot::AdapterConnect)) ==
             Answer::Yes) {
             m_host.setProtocol(m_factory.create(ProtocolKind::EBus, m_host));
@@ -437,10 +433,10 @@ void AppController::writeBack(IniFile& ini) {
     const auto kind = kindOf(p);
     ini.writeString(QStringLiteral("Interface"), QStringLiteral("Protocol"),
                     kind == ProtocolKind::CCom ? QStringLiteral("CCom") : QStringLiteral("SCom"));
-    if (textIs(m_protocolText, "SCOM") || textIs(m_protocolText, "CCOM")) {
+    if (protocolTextIs(m_protocolText, "SCOM") || protocolTextIs(m_protocolText, "CCOM")) {
         if (const auto c = m_factory.serial(*p))
             writeSerialKeys(ini, *c);
-    } else if (textIs(m_protocolText, "EBUS")) {
+    } else if (protocolTextIs(m_protocolText, "EBUS")) {
         writeEBusKeys(ini, m_factory.eBus(*p).value_or(m_settings.ebus));
     }
 }
@@ -471,9 +467,9 @@ void AppController::shutdown() {
             if (!ini.save(&error))
                 m_services.ui.showError(error);
         }
-        if (textIs(m_protocolText, "SCOM"))
+        if (protocolTextIs(m_protocolText, "SCOM"))
             status(PanelStatus, QStringLiteral("Protocol.Close"));
-        else if (textIs(m_protocolText, "EBUS"))
+        else if (protocolTextIs(m_protocolText, "EBUS"))
             status(PanelStatus, QStringLiteral("Protocol.Close (Unload eBUS32.dll)"));
         if (TBusProtocol* p = protocol())
             p->Close();
@@ -497,14 +493,14 @@ void AppController::switchSerialProtocol() {
     TBusProtocol* p = protocol();
     if (!p)
         return;
-    if (textIs(m_protocolText, "SCOM"))
+    if (protocolTextIs(m_protocolText, "SCOM"))
         m_protocolText = QStringLiteral("CCom");
-    else if (textIs(m_protocolText, "CCOM"))
+    else if (protocolTextIs(m_protocolText, "CCOM"))
         m_protocolText = QStringLiteral("SCom");
     if (p->Name.toUpper() == m_protocolText)
         return;
     const ProtocolKind kind =
-        textIs(m_protocolText, "CCOM") ? ProtocolKind::CCom : ProtocolKind::SCom;
+        protocolTextIs(m_protocolText, "CCOM") ? ProtocolKind::CCom : ProtocolKind::SCom;
     IniFile ini;
     ini.load(iniPath());
     const SerialConfig serial = readSerialKeys(ini);

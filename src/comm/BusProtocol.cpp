@@ -5,7 +5,11 @@
 namespace ardulen {
 
 bool protocolIs(const TBusProtocol* p, const char* name) {
-    return p && p->Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    return p && protocolTextIs(p->Name, name);
+}
+
+bool protocolTextIs(const QString& text, const char* name) {
+    return text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
 TBusProtocol::TBusProtocol(QString name, ProtocolHost& host) : Name(std::move(name)), m_host(host) {

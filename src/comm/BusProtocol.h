@@ -81,5 +81,7 @@ private:
 
 // Case-insensitive match of a protocol name ("SCOM", "CCOM", "EBUS", "COCO").
 bool protocolIs(const TBusProtocol* p, const char* name);
+// The same for a protocol text of the settings.
+bool protocolTextIs(const QString& text, const char* name);
 
 } // namespace ardulen

@@ -18,10 +18,6 @@ constexpr int StatusPanel = 3;
 constexpr std::uint16_t FirstIdentityAddress = 239;
 constexpr std::uint16_t LastIdentityAddress = 248;
 
-bool textIs(const QString& text, const char* name) {
-    return text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
 // eBus slave addresses the scan polls, in order; a slave's master address is 5 below it.
 constexpr std::uint8_t FirstEBusSlave = 8;
 constexpr std::uint8_t EBusMasterOffset = 5;
@@ -154,14 +150,14 @@ void BusScan::Scan() {
     ScanActive = true;
     const QString protocol = m_shell.protocolText();
     bool queued = false;
-    if (textIs(protocol, "CCOM")) {
+    if (protocolTextIs(protocol, "CCOM")) {
         if (!m_ccomIdent && makeCComIdentExchange) {
             m_ccomIdent = makeCComIdentExchange(s, this);
             if (m_ccomIdent)
                 m_ccomIdent->NotifyWindow = this;
         }
         queued = enqueueIn(m_ccomIdent.get(), 500);
-    } else if (textIs(protocol, "EBUS")) {
+    } else if (protocolTextIs(protocol, "EBUS")) {
         m_shell.setScanProgress(0, true);
         if (!m_ebusScan && makeEBusScanExchange) {
             m_ebusScan = makeEBusScanExchange(s, this);
