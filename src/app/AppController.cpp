@@ -21,28 +21,6 @@ const QString OfflineSuffix = QStringLiteral(" Offline-Mode");
 
 } // namespace
 
-QString protocolName(ProtocolKind kind) {
-    switch (kind) {
-    case ProtocolKind::SCom:
-        return QStringLiteral("SCom");
-    case ProtocolKind::CCom:
-        return QStringLiteral("CCom");
-    case ProtocolKind::EBus:
-        return QStringLiteral("eBus");
-    }
-    return {};
-}
-
-std::optional<ProtocolKind> kindOf(const TBusProtocol* p) {
-    if (protocolIs(p, "SCOM"))
-        return ProtocolKind::SCom;
-    if (protocolIs(p, "CCOM"))
-        return ProtocolKind::CCom;
-    if (protocolIs(p, "EBUS"))
-        return ProtocolKind::EBus;
-    return std::nullopt;
-}
-
 AppController::AppController(Services& services, ShellView& view, ProtocolFactory& factory,
                              QString startDirectory)
     : m_services(services), m_view(view), m_factory(factory),
@@ -147,8 +125,8 @@ std::unique_ptr<TBusProtocol> AppController::createSerial(ProtocolKind kind) {
 }
 
 void AppController::selectProtocol() {
-    const bool scom = protocolTextIs(m_protocolText, "SCOM");
-    const bool ccom = protocolTextIs(m_protocolText, "CCOM");
+    const bool scom = protocolKindOf(m_protocolText) == ProtocolKind::SCom;
+    const bool ccom = protocolKindOf(m_protocolText) == ProtocolKind::CCom;
     if (scom || ccom) {
         const ProtocolKind kind = scom ? ProtocolKind::SCom : ProtocolKind::CCom;
         m_menus.vira2SetupVisible = true;
@@ -161,7 +139,7 @@ void AppController::selectProtocol() {
             m_factory.openWithSettings(*protocol());
         // The scan's exchanges belong to the bus scan (ScanConnector).
         m_menus.busScanShortCaption = !m_interfaceReady;
-    } else if (protocolTextIs(m_protocolText, "EBUS")) {
+    } else if (protocolKindOf(m_protocolText) == ProtocolKind::EBus) {
         m_menus.eBusSetupVisible = true;
     }
 }
@@ -192,8 +170,8 @@ void AppController::mainTimerTick() {
 }
 
 void AppController::connectStep() {
-    const bool scom = protocolTextIs(m_protocolText, "SCOM");
-    if (scom || protocolTextIs(m_protocolText, "CCOM")) {
+    const bool scom = protocolKindOf(m_protocolText) == ProtocolKind::SCom;
+    if (scom || protocolKindOf(m_protocolText) == ProtocolKind::CCom) {
         TBusProtocol* p = protocol();
         if (p && p->IsOpen()) {
             runBusScan();
@@ -206,7 +184,7 @@ void AppController::connectStep() {
                 m_menus.deviceSubmenuEnabled = false;
             }
         }
-    } else if (protocolTextIs(m_protocolText, "EBUS")) {
+    } else if (protocolKindOf(m_protocolText) == ProtocolKind::EBus) {
         if (m_services.ui.askYesNo(MessageTable::text(MessageTable::Slot::AdapterConnect)) ==
             Answer::Yes) {
             m_host.setProtocol(m_factory.create(ProtocolKind::EBus, m_host));
@@ -268,7 +246,7 @@ void AppController::regularTick(bool connectTick) {
 }
 
 void AppController::setupCommand(ProtocolKind kind) {
-    if (TBusProtocol* p = protocol(); p && kindOf(p) != kind)
+    if (TBusProtocol* p = protocol(); p && p->kind() != kind)
         m_host.setProtocol(nullptr);
     if (!protocol()) {
         IniFile ini;
@@ -430,13 +408,14 @@ void AppController::writeBack(IniFile& ini) {
     TBusProtocol* p = protocol();
     if (!p)
         return;
-    const auto kind = kindOf(p);
+    const ProtocolKind kind = p ? p->kind() : ProtocolKind::None;
     ini.writeString(QStringLiteral("Interface"), QStringLiteral("Protocol"),
                     kind == ProtocolKind::CCom ? QStringLiteral("CCom") : QStringLiteral("SCom"));
-    if (protocolTextIs(m_protocolText, "SCOM") || protocolTextIs(m_protocolText, "CCOM")) {
+    if (protocolKindOf(m_protocolText) == ProtocolKind::SCom ||
+        protocolKindOf(m_protocolText) == ProtocolKind::CCom) {
         if (const auto c = m_factory.serial(*p))
             writeSerialKeys(ini, *c);
-    } else if (protocolTextIs(m_protocolText, "EBUS")) {
+    } else if (protocolKindOf(m_protocolText) == ProtocolKind::EBus) {
         writeEBusKeys(ini, m_factory.eBus(*p).value_or(m_settings.ebus));
     }
 }
@@ -467,9 +446,9 @@ void AppController::shutdown() {
             if (!ini.save(&error))
                 m_services.ui.showError(error);
         }
-        if (protocolTextIs(m_protocolText, "SCOM"))
+        if (protocolKindOf(m_protocolText) == ProtocolKind::SCom)
             status(PanelStatus, QStringLiteral("Protocol.Close"));
-        else if (protocolTextIs(m_protocolText, "EBUS"))
+        else if (protocolKindOf(m_protocolText) == ProtocolKind::EBus)
             status(PanelStatus, QStringLiteral("Protocol.Close (Unload eBUS32.dll)"));
         if (TBusProtocol* p = protocol())
             p->Close();
@@ -493,14 +472,15 @@ void AppController::switchSerialProtocol() {
     TBusProtocol* p = protocol();
     if (!p)
         return;
-    if (protocolTextIs(m_protocolText, "SCOM"))
+    if (protocolKindOf(m_protocolText) == ProtocolKind::SCom)
         m_protocolText = QStringLiteral("CCom");
-    else if (protocolTextIs(m_protocolText, "CCOM"))
+    else if (protocolKindOf(m_protocolText) == ProtocolKind::CCom)
         m_protocolText = QStringLiteral("SCom");
     if (p->Name.toUpper() == m_protocolText)
         return;
-    const ProtocolKind kind =
-        protocolTextIs(m_protocolText, "CCOM") ? ProtocolKind::CCom : ProtocolKind::SCom;
+    const ProtocolKind kind = protocolKindOf(m_protocolText) == ProtocolKind::CCom
+                                  ? ProtocolKind::CCom
+                                  : ProtocolKind::SCom;
     IniFile ini;
     ini.load(iniPath());
     const SerialConfig serial = readSerialKeys(ini);

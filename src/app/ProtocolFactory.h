@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Settings.h"
+#include "comm/ProtocolKind.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -12,13 +13,6 @@ namespace ardulen {
 class TBusProtocol;
 class ProtocolHost;
 class PolledPort;
-
-enum class ProtocolKind { SCom, CCom, EBus };
-
-// "SCom", "CCom", "eBus".
-QString protocolName(ProtocolKind kind);
-// The kind an existing protocol object is of, by its name.
-std::optional<ProtocolKind> kindOf(const TBusProtocol* p);
 
 // Where the main window gets its protocol objects, their settings records and the system's
 // serial ports. The program's factory knows the real protocol classes; tests give fakes.

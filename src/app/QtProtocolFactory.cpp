@@ -40,15 +40,15 @@ SerialConfig configOf(const SComSettings& r) {
 }
 
 TSComProtocol* scom(TBusProtocol& p) {
-    return kindOf(&p) == ProtocolKind::SCom ? static_cast<TSComProtocol*>(&p) : nullptr;
+    return p.kind() == ProtocolKind::SCom ? static_cast<TSComProtocol*>(&p) : nullptr;
 }
 
 TVozuZorProtocol* ccom(TBusProtocol& p) {
-    return kindOf(&p) == ProtocolKind::CCom ? static_cast<TVozuZorProtocol*>(&p) : nullptr;
+    return p.kind() == ProtocolKind::CCom ? static_cast<TVozuZorProtocol*>(&p) : nullptr;
 }
 
 TeBusProtocol* ebus(TBusProtocol& p) {
-    return kindOf(&p) == ProtocolKind::EBus ? static_cast<TeBusProtocol*>(&p) : nullptr;
+    return p.kind() == ProtocolKind::EBus ? static_cast<TeBusProtocol*>(&p) : nullptr;
 }
 
 } // namespace

@@ -4,15 +4,8 @@
 
 namespace ardulen {
 
-bool protocolIs(const TBusProtocol* p, const char* name) {
-    return p && protocolTextIs(p->Name, name);
-}
-
-bool protocolTextIs(const QString& text, const char* name) {
-    return text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
-TBusProtocol::TBusProtocol(QString name, ProtocolHost& host) : Name(std::move(name)), m_host(host) {
+TBusProtocol::TBusProtocol(QString name, ProtocolHost& host)
+    : Name(std::move(name)), m_host(host), m_kind(protocolKindOf(Name)) {
     ActionTimer = rt().createTimer();
     ActionTimer->setCallback([this] { ActionTimerTick(); });
     PollTimer = rt().createTimer();

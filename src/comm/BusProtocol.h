@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comm/ProtocolHost.h"
+#include "comm/ProtocolKind.h"
 #include "comm/TraceLog.h"
 #include "comm/XChgBytes.h"
 #include "core/Runtime.h"
@@ -60,6 +61,7 @@ public:
     Runtime& rt() const { return m_host.services().rt; }
 
     const QString Name;
+    ProtocolKind kind() const { return m_kind; }
     TraceLogPane* TraceLog = nullptr;
     TXChgBytes* Current = nullptr;
     TXChgByte* CurrentItem = nullptr;
@@ -77,11 +79,12 @@ protected:
 
 private:
     ProtocolHost& m_host;
+    const ProtocolKind m_kind;
 };
 
-// Case-insensitive match of a protocol name ("SCOM", "CCOM", "EBUS", "COCO").
-bool protocolIs(const TBusProtocol* p, const char* name);
-// The same for a protocol text of the settings.
-bool protocolTextIs(const QString& text, const char* name);
+// Whether `p` exists and is of this kind.
+inline bool protocolIs(const TBusProtocol* p, ProtocolKind kind) {
+    return p && p->kind() == kind;
+}
 
 } // namespace ardulen

@@ -150,14 +150,14 @@ void BusScan::Scan() {
     ScanActive = true;
     const QString protocol = m_shell.protocolText();
     bool queued = false;
-    if (protocolTextIs(protocol, "CCOM")) {
+    if (protocolKindOf(protocol) == ProtocolKind::CCom) {
         if (!m_ccomIdent && makeCComIdentExchange) {
             m_ccomIdent = makeCComIdentExchange(s, this);
             if (m_ccomIdent)
                 m_ccomIdent->NotifyWindow = this;
         }
         queued = enqueueIn(m_ccomIdent.get(), 500);
-    } else if (protocolTextIs(protocol, "EBUS")) {
+    } else if (protocolKindOf(protocol) == ProtocolKind::EBus) {
         m_shell.setScanProgress(0, true);
         if (!m_ebusScan && makeEBusScanExchange) {
             m_ebusScan = makeEBusScanExchange(s, this);
@@ -211,7 +211,7 @@ int BusScan::directAddress(std::uint16_t value) {
 
 void BusScan::FindAddress() {
     TBusProtocol* p = m_host.CurrentProtocol();
-    if (!p || p->Name != QLatin1String("SCom"))
+    if (!protocolIs(p, ProtocolKind::SCom))
         return;
     Runtime& rt = m_host.services().rt;
     ScanActive = false;
@@ -266,7 +266,7 @@ bool BusScan::event(QEvent* e) {
 void BusScan::onItemAnswered(const Message& m) {
     TBusProtocol* p = m_host.CurrentProtocol();
     if (!m_scan || exchangeOf(m) != m_scan.get() ||
-        !(protocolIs(p, "SCOM") || protocolIs(p, "CCOM")))
+        !(protocolIs(p, ProtocolKind::SCom) || protocolIs(p, ProtocolKind::CCom)))
         return;
     if (const TXChgByte* item = m_scan->at(static_cast<int>(m.wParam)))
         AppendIdentityByte(IdentityText, item->Value);

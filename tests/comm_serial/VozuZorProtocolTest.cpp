@@ -367,7 +367,7 @@ TEST_F(VozuZor, OpenVozuZorProtReplacesAnotherProtocol) {
     };
     other.setProtocol(std::make_unique<Other>(QStringLiteral("SCom"), other));
     EXPECT_EQ(OpenVozuZorProt(other, 12345), -1);
-    ASSERT_TRUE(protocolIs(other.CurrentProtocol(), "CCOM"));
+    ASSERT_TRUE(protocolIs(other.CurrentProtocol(), ProtocolKind::CCom));
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0]->portName(), "COM1");
     // A VozuZor protocol already there is kept and opened again.

@@ -115,7 +115,7 @@ TEST_F(ScanSimTest, VozuZorDeviceOnAVira2SettingSwitchesAndScansAgain) {
     scan->Scan();
     rt.runFor(10000);
     EXPECT_TRUE(ui.messages.contains("Different protocol")) << ui.messages.join('|').toStdString();
-    EXPECT_TRUE(protocolIs(host.CurrentProtocol(), "CCOM"));
+    EXPECT_TRUE(protocolIs(host.CurrentProtocol(), ProtocolKind::CCom));
     EXPECT_EQ(shell.nodes, QStringList{"RGT 760 Fw 01"});
     EXPECT_EQ(table[1].WindowName, "frmKLD_RGT700");
     EXPECT_FALSE(scan->ScanActive);

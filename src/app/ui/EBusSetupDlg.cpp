@@ -330,7 +330,7 @@ void installEBusSetupDialog(QtProtocolFactory& factory, Services& services, QWid
     factory.onCreated = [previous = factory.onCreated, &services, parent](TBusProtocol& p) {
         if (previous)
             previous(p);
-        if (kindOf(&p) == ProtocolKind::EBus) {
+        if (p.kind() == ProtocolKind::EBus) {
             static_cast<TeBusProtocol&>(p).SetupDialog = [&services, parent](TeBusProtocol& e) {
                 TeBusStpDlg dlg(e, services, parent);
                 dlg.exec();

@@ -70,7 +70,7 @@ void TSComTerminal::closeEvent(QCloseEvent* e) {
 }
 
 bool TSComTerminal::isVozuZor() const {
-    return protocolIs(m_host.CurrentProtocol(), "CCOM");
+    return protocolIs(m_host.CurrentProtocol(), ProtocolKind::CCom);
 }
 
 void TSComTerminal::retranslate() {
@@ -145,7 +145,8 @@ bool TSComTerminal::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TSComTerminal::typeByte(std::uint8_t b) {
-    if (TBusProtocol* p = m_host.CurrentProtocol(); p && protocolIs(p, "SCOM") && p->IsOpen())
+    if (TBusProtocol* p = m_host.CurrentProtocol();
+        p && protocolIs(p, ProtocolKind::SCom) && p->IsOpen())
         m_factory.sendRawByte(*p, b);
 }
 

@@ -91,7 +91,7 @@ void ScanConnector::deviceIdentified(int index) {
         }
     }
     // The identification just ended on the current protocol, which tells the two checks apart.
-    checkChangedDevice(entry, protocolIs(m_form.controller().protocol(), "CCOM"));
+    checkChangedDevice(entry, protocolIs(m_form.controller().protocol(), ProtocolKind::CCom));
 }
 
 void ScanConnector::checkChangedDevice(const DeviceEntry& entry, bool vozuZor) {

@@ -349,12 +349,12 @@ TCComStpDlg::TCComStpDlg(TVozuZorProtocol& protocol, Services& services, QWidget
 
 void installSerialSetupDialogs(QtProtocolFactory& factory, Services& services, QWidget* parent) {
     factory.onCreated = [&services, parent](TBusProtocol& p) {
-        if (kindOf(&p) == ProtocolKind::SCom) {
+        if (p.kind() == ProtocolKind::SCom) {
             static_cast<TSComProtocol&>(p).SetupDialog = [&services, parent](TSComProtocol& s) {
                 TSComStpDlg dlg(s, services, parent);
                 dlg.exec();
             };
-        } else if (kindOf(&p) == ProtocolKind::CCom) {
+        } else if (p.kind() == ProtocolKind::CCom) {
             static_cast<TVozuZorProtocol&>(p).SetupDialog =
                 [&services, parent](TVozuZorProtocol& v,
                                     const CComSettings&) -> std::optional<CComSettings> {

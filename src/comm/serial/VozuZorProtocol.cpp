@@ -455,7 +455,7 @@ void TVozuZorProtocol::BtPoll() {
 
 std::int32_t OpenVozuZorProt(ProtocolHost& host, std::int32_t) {
     if (TBusProtocol* p = host.CurrentProtocol();
-        p && (p->Name != QLatin1String("CCom") || !dynamic_cast<TVozuZorProtocol*>(p)))
+        p && (p->kind() != ProtocolKind::CCom || !dynamic_cast<TVozuZorProtocol*>(p)))
         host.setProtocol(nullptr);
     auto* v = dynamic_cast<TVozuZorProtocol*>(host.CurrentProtocol());
     if (!v) {
