@@ -294,6 +294,6 @@ TEST_F(QueueTest, TelegramLogLineFormat) {
 TEST_F(QueueTest, BaseStatusTextsAreOffline) {
     EXPECT_EQ(proto->StatusText(), "no valid Protocol - Offline");
     EXPECT_EQ(proto->ScheduleText(), "no valid Protocol - Offline");
-    EXPECT_EQ(proto->Name, "FAKE");
+    EXPECT_EQ(proto->Name, "Fake");
     EXPECT_EQ(proto->kind(), ProtocolKind::None);
 }
