@@ -137,6 +137,7 @@ void LinkLayer::onByte(std::uint8_t b, std::uint64_t nowUs, bool moreBuffered) {
 void LinkLayer::onSyn(std::uint64_t nowUs, bool late) {
     m_lastSynUs = nowUs;
     m_rxNaked = false;
+    bool lostHere = false;
     if (m_request) {
         switch (m_active) {
         case Active::Sending:
@@ -145,7 +146,11 @@ void LinkLayer::onSyn(std::uint64_t nowUs, bool late) {
             finish(Result::Timeout, false); // someone ended our telegram
             break;
         case Active::Arbitrating:
-            // A SYN in place of our address: this round is lost.
+            // A SYN before the echo of our address (a slow host or adapter): our address is
+            // still on its way and may land after this SYN, so this round counts as lost and
+            // nothing goes out again now; a second address would break the telegram.
+            lostHere = true;
+            m_deadline = 0;
             if (++m_attempts >= m_maxAttempts)
                 finish(Result::ArbitrationLost, false);
             else
@@ -160,7 +165,7 @@ void LinkLayer::onSyn(std::uint64_t nowUs, bool late) {
         --m_lock;
         return;
     }
-    if (m_request && m_active == Active::WaitSyn && !late) {
+    if (m_request && m_active == Active::WaitSyn && !late && !lostHere) {
         write(m_request->source);
         m_active = Active::Arbitrating;
         m_deadline = nowUs + m_timing.echoUs;
