@@ -1,6 +1,6 @@
 #include "sim/core/SimLine.h"
 
-#include "core/SimRuntime.h"
+#include "sim/runtime/SimRuntime.h"
 
 #include <algorithm>
 

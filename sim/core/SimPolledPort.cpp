@@ -1,7 +1,7 @@
 #include "sim/core/SimPolledPort.h"
 
-#include "core/SimRuntime.h"
 #include "sim/core/BluetoothAdapter.h"
+#include "sim/runtime/SimRuntime.h"
 
 #include <vector>
 

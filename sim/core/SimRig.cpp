@@ -1,8 +1,8 @@
 #include "sim/core/SimRig.h"
 
-#include "core/SimRuntime.h"
 #include "sim/core/SimPolledPort.h"
 #include "sim/core/SimSerialLine.h"
+#include "sim/runtime/SimRuntime.h"
 
 #include <vector>
 

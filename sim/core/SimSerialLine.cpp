@@ -1,7 +1,7 @@
 #include "sim/core/SimSerialLine.h"
 
-#include "core/SimRuntime.h"
 #include "sim/core/SimLine.h"
+#include "sim/runtime/SimRuntime.h"
 
 namespace ardulen::sim {
 

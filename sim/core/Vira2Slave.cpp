@@ -1,6 +1,6 @@
 #include "sim/core/Vira2Slave.h"
 
-#include "core/SimRuntime.h"
+#include "sim/runtime/SimRuntime.h"
 
 #include <array>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "sim/core/VozuZorSlave.h"
 
-#include "core/SimRuntime.h"
 #include "sim/core/TelegramCheck.h"
+#include "sim/runtime/SimRuntime.h"
 
 namespace ardulen::sim {
 

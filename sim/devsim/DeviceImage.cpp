@@ -1,7 +1,7 @@
 #include "sim/devsim/DeviceImage.h"
 
-#include "core/SimRuntime.h"
 #include "sim/core/DemoImage.h"
+#include "sim/runtime/SimRuntime.h"
 
 #ifdef ARDULEN_HAVE_SIMFIRMWARE
 #include "sim/firmware/BurnerProgram.h"

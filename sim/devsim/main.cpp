@@ -1,11 +1,11 @@
 // ardulen-devsim: the simulated device on a pseudo-terminal, paced in real time.
-#include "core/SimRuntime.h"
 #include "sim/core/SimRig.h"
 #include "sim/devsim/DeviceImage.h"
 #include "sim/devsim/DevsimOptions.h"
 #include "sim/devsim/PtyLink.h"
 #include "sim/devsim/Turnaround.h"
 #include "sim/ebus/EBusRig.h"
+#include "sim/runtime/SimRuntime.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SimRuntime.h"
+#include "sim/runtime/SimRuntime.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "comm/ebus/EBusDriver.h"
-#include "core/SimRuntime.h"
 #include "ebuslink/LinkLayer.h"
 #include "sim/ebus/EBusBus.h"
+#include "sim/runtime/SimRuntime.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 // ardulen-ebussim: the simulated eBus with one controller, served as a network adapter (TCP).
-#include "core/SimRuntime.h"
 #include "sim/ebus/EBusRig.h"
 #include "sim/ebus/EBusTcpServer.h"
+#include "sim/runtime/SimRuntime.h"
 
 #include <csignal>
 #include <cstdio>

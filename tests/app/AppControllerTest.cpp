@@ -1,8 +1,8 @@
-#include "app/AppController.h"
 #include "FakeShell.h"
+#include "app/AppController.h"
 #include "app/MessageTable.h"
 #include "core/IniFile.h"
-#include "core/SimRuntime.h"
+#include "sim/runtime/SimRuntime.h"
 #include "support/RecordingUserInterface.h"
 
 #include <QDir>

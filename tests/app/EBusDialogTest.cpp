@@ -2,9 +2,9 @@
 #include "app/ui/EBusSetupDlg.h"
 #include "comm/ProtocolHost.h"
 #include "comm/ebus/EBusProtocol.h"
-#include "core/SimRuntime.h"
 #include "sim/ebus/EBusBus.h"
 #include "sim/ebus/SimEBusDriver.h"
+#include "sim/runtime/SimRuntime.h"
 #include "support/RecordingUserInterface.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/SComTerminal.h"
 #include "core/IniFile.h"
-#include "core/SimRuntime.h"
+#include "sim/runtime/SimRuntime.h"
 #include "support/MessageRecorder.h"
 #include "support/RecordingUserInterface.h"
 

@@ -1,7 +1,7 @@
 #include "app/TarnoDecoder.h"
 #include "app/TerminalLog.h"
 #include "app/TerminalModel.h"
-#include "core/SimRuntime.h"
+#include "sim/runtime/SimRuntime.h"
 #include "support/MessageRecorder.h"
 
 #include <QDir>

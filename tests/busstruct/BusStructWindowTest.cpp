@@ -1,5 +1,5 @@
 #include "app/busstruct/BusStructWindow.h"
-#include "core/SimRuntime.h"
+#include "sim/runtime/SimRuntime.h"
 #include "support/MessageRecorder.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "comm/XChgBytes.h"
-#include "core/SimRuntime.h"
+#include "sim/runtime/SimRuntime.h"
 #include "support/MessageRecorder.h"
 #include "support/RecordingUserInterface.h"
 

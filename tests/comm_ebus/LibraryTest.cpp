@@ -2,7 +2,7 @@
 #include "comm/ProtocolHost.h"
 #include "comm/ebus/EBusLibrary.h"
 #include "comm/ebus/EBusProtocol.h"
-#include "core/SimRuntime.h"
+#include "sim/runtime/SimRuntime.h"
 #include "support/RecordingUserInterface.h"
 
 #include <QDir>

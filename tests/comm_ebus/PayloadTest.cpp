@@ -1,6 +1,6 @@
 #include "comm/ebus/EBusCrc.h"
 #include "comm/ebus/EBusPayload.h"
-#include "core/SimRuntime.h"
+#include "sim/runtime/SimRuntime.h"
 #include "support/RecordingUserInterface.h"
 
 #include <gtest/gtest.h>

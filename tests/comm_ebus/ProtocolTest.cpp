@@ -1,11 +1,11 @@
 #include "comm/ebus/EBusCrc.h"
 #include "comm/ebus/EBusPayload.h"
 #include "comm/ebus/EBusProtocol.h"
-#include "core/SimRuntime.h"
 #include "sim/DeviceMemory.h"
 #include "sim/ebus/EBusBus.h"
 #include "sim/ebus/EBusDevice.h"
 #include "sim/ebus/SimEBusDriver.h"
+#include "sim/runtime/SimRuntime.h"
 #include "support/MessageRecorder.h"
 #include "support/RecordingUserInterface.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "comm/SerialLine.h"
-#include "core/SimRuntime.h"
+#include "sim/runtime/SimRuntime.h"
 
 #include <QByteArray>
 #include <cstdint>

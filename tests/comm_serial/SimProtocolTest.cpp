@@ -2,9 +2,9 @@
 // virtual time on a line with baud-rate timing.
 #include "comm/serial/SComProtocol.h"
 #include "comm/serial/VozuZorProtocol.h"
-#include "core/SimRuntime.h"
 #include "sim/core/SimRig.h"
 #include "sim/core/SimSerialLine.h"
+#include "sim/runtime/SimRuntime.h"
 #include "support/MessageRecorder.h"
 #include "support/RecordingUserInterface.h"
 

@@ -1,5 +1,5 @@
 #include "core/QtRuntime.h"
-#include "core/SimRuntime.h"
+#include "sim/runtime/SimRuntime.h"
 #include "support/MessageRecorder.h"
 
 #include <gtest/gtest.h>

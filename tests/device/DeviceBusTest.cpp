@@ -2,7 +2,6 @@
 // program's byte-handshake protocol, in virtual time.
 #include "comm/ProtocolHost.h"
 #include "comm/serial/SComProtocol.h"
-#include "core/SimRuntime.h"
 #include "device/OsslarKLDCore.h"
 #include "device/ProcessPage.h"
 #include "device/TfrmOsslarKLD.h"
@@ -10,6 +9,7 @@
 #include "sim/core/SimRig.h"
 #include "sim/firmware/BurnerProgram.h"
 #include "sim/firmware/FirmwareFiles.h"
+#include "sim/runtime/SimRuntime.h"
 #include "support/RecordingUserInterface.h"
 #include "symbols/BusDeviceList.h"
 #include "widgets/forms/Chkgroup.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "comm/BusProtocol.h"
-#include "core/SimRuntime.h"
 #include "sim/DeviceMemory.h"
+#include "sim/runtime/SimRuntime.h"
 
 #include <QString>
 #include <map>

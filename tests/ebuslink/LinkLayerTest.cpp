@@ -1,10 +1,10 @@
 #include "ebuslink/LinkLayer.h"
-#include "core/SimRuntime.h"
 #include "sim/DeviceMemory.h"
 #include "sim/ebus/EBusBus.h"
 #include "sim/ebus/EBusDevice.h"
 #include "sim/ebus/EBusForeignMaster.h"
 #include "sim/ebus/SimEBusDriver.h"
+#include "sim/runtime/SimRuntime.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "identify/BusScan.h"
 #include "comm/BusProtocol.h"
-#include "core/SimRuntime.h"
+#include "identify/BusScan.h"
+#include "sim/runtime/SimRuntime.h"
 #include "support/RecordingUserInterface.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 #include "comm/ProtocolHost.h"
 #include "comm/ebus/EBusProtocol.h"
 #include "comm/ebus/EBusTypes.h"
-#include "core/SimRuntime.h"
 #include "identify/BusScan.h"
 #include "sim/ebus/EBusBus.h"
 #include "sim/ebus/EBusDevice.h"
 #include "sim/ebus/SimEBusDriver.h"
+#include "sim/runtime/SimRuntime.h"
 #include "support/RecordingUserInterface.h"
 
 #include <gtest/gtest.h>

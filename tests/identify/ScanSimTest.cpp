@@ -1,12 +1,12 @@
 // The bus scan with the real serial protocols against the simulated devices, in virtual time.
 #include "comm/serial/SComProtocol.h"
 #include "comm/serial/VozuZorProtocol.h"
-#include "core/SimRuntime.h"
 #include "identify/BusScan.h"
 #include "identify/VariantAddress.h"
 #include "sim/core/SimRig.h"
 #include "sim/firmware/Firmware.h"
 #include "sim/firmware/FirmwareFiles.h"
+#include "sim/runtime/SimRuntime.h"
 #include "support/RecordingUserInterface.h"
 
 #include <QDir>

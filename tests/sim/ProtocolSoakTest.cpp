@@ -5,8 +5,8 @@
 #include "comm/XChgBytes.h"
 #include "comm/serial/SComProtocol.h"
 #include "comm/serial/VozuZorProtocol.h"
-#include "core/SimRuntime.h"
 #include "sim/core/SimRig.h"
+#include "sim/runtime/SimRuntime.h"
 #include "support/MessageRecorder.h"
 #include "support/RecordingUserInterface.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/SimRuntime.h"
 #include "sim/core/SimRig.h"
+#include "sim/runtime/SimRuntime.h"
 
 #include <gtest/gtest.h>
 #include <memory>
