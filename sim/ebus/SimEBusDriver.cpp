@@ -1,5 +1,7 @@
 #include "SimEBusDriver.h"
 
+#include <algorithm>
+
 namespace ardulen::sim {
 
 using ebuslink::Kind;
@@ -87,14 +89,54 @@ void SimEBusDriver::freeHandle(std::uint32_t handle) {
 void SimEBusDriver::onBusByte(std::uint8_t b) {
     if (!m_connected)
         return;
-    m_link.onByte(b, m_rt.nowUs());
-    pump();
+    const std::uint64_t now = m_rt.nowUs();
+    const std::uint64_t delay = readDelayUs ? readDelayUs(b) : 0;
+    if (delay == 0 && m_heard.empty()) {
+        m_link.onByte(b, now);
+        pump();
+        return;
+    }
+    const std::uint64_t at = std::max(now + delay, m_lastReadUs);
+    m_lastReadUs = at;
+    m_heard.push_back({b, at});
+    std::weak_ptr<bool> alive = m_alive;
+    m_rt.callAtUs(at, [this, alive] {
+        if (alive.lock())
+            deliverRead();
+    });
+}
+
+void SimEBusDriver::deliverRead() {
+    const std::uint64_t now = m_rt.nowUs();
+    while (!m_heard.empty() && m_heard.front().readUs <= now) {
+        const std::uint8_t b = m_heard.front().byte;
+        m_heard.pop_front();
+        const bool more = !m_heard.empty() && m_heard.front().readUs <= now;
+        if (m_connected)
+            m_link.onByte(b, now, more);
+    }
+    if (m_connected)
+        pump();
+}
+
+void SimEBusDriver::writeToBus(std::vector<std::uint8_t> bytes) {
+    if (writeDelayUs == 0 && m_lastWriteUs <= m_rt.nowUs()) {
+        m_bus.write(m_busId, bytes);
+        return;
+    }
+    const std::uint64_t at = std::max(m_rt.nowUs() + writeDelayUs, m_lastWriteUs);
+    m_lastWriteUs = at;
+    std::weak_ptr<bool> alive = m_alive;
+    m_rt.callAtUs(at, [this, alive, bytes = std::move(bytes)] {
+        if (alive.lock())
+            m_bus.write(m_busId, bytes);
+    });
 }
 
 void SimEBusDriver::pump() {
-    const auto out = m_link.takeOutput();
+    auto out = m_link.takeOutput();
     if (!out.empty())
-        m_bus.write(m_busId, out);
+        writeToBus(std::move(out));
     if (auto c = m_link.takeCompletion())
         m_completion = std::move(c);
     for (ebuslink::Received& r : m_link.takeReceived()) {

@@ -5,6 +5,8 @@
 #include "sim/ebus/EBusBus.h"
 #include "sim/runtime/SimRuntime.h"
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +31,11 @@ public:
     EBusLibraryConfig config;
     int stopCounterSet = 0;
     ebuslink::LinkLayer& link() { return m_link; }
+    // A slow host or adapter. `readDelayUs` says for each byte heard on the bus how long the
+    // host takes to get to it (bytes keep their order; those that wait together are read
+    // together, as buffered); `writeDelayUs` is the way from the host onto the bus.
+    std::function<std::uint64_t(std::uint8_t)> readDelayUs;
+    std::uint64_t writeDelayUs = 0;
 
     bool LoadEBusLibrary() override;
     void UnloadEBusLibrary() override;
@@ -67,6 +74,8 @@ private:
     bool connect(int type);
     bool transact(ebuslink::Request request, std::vector<std::uint8_t>* answer);
     void onBusByte(std::uint8_t b);
+    void deliverRead();
+    void writeToBus(std::vector<std::uint8_t> bytes);
     void pump();
 
     SimRuntime& m_rt;
@@ -86,6 +95,13 @@ private:
     std::map<std::uint32_t, EBusMasterMessage> m_inbox;
     std::uint32_t m_nextMessage = 1;
     std::uint64_t m_armedUs = 0;
+    struct Heard {
+        std::uint8_t byte;
+        std::uint64_t readUs;
+    };
+    std::deque<Heard> m_heard; // heard on the bus, not yet read by the host
+    std::uint64_t m_lastReadUs = 0;
+    std::uint64_t m_lastWriteUs = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
