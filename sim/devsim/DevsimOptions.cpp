@@ -10,6 +10,7 @@ const char* const DevsimUsage =
     "usage: ardulen-devsim [--protocol vira2|vozuzor|ebus] [--baud N] [--link PATH] [--no-echo]\n"
     "                      [--bluetooth] [--firmware NAME] [--address N] [--seed N]\n"
     "                      [--faults LIST] [--no-pacing] [--stats FILE] [--optical]\n"
+    "                      [--ebus-slave ADDR]\n"
     "  LIST: drop=P,corrupt=P,dup=P,insert=P,foreign=MS,reset=P,notready=P,silent\n"
     "  NAME: demo (small built-in image), a built-in firmware (default kld400), or FILE.fw\n";
 
@@ -24,6 +25,12 @@ bool toUnsigned(const std::string& s, unsigned long long max, unsigned long long
     }
     const auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out, base);
     return ec == std::errc() && p == v.data() + v.size() && out <= max;
+}
+
+// Both nibbles one of 0, 1, 3, 7, F.
+bool isEBusMaster(std::uint8_t a) {
+    auto nibble = [](unsigned n) { return n == 0 || n == 1 || n == 3 || n == 7 || n == 0xF; };
+    return nibble(a & 0x0Fu) && nibble(a >> 4u);
 }
 
 bool toProbability(const std::string& s, double& out) {
@@ -147,6 +154,15 @@ std::optional<DevsimOptions> parseDevsimOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             o.rig.vira2.address = static_cast<std::uint8_t>(n);
+        } else if (a == "--ebus-slave") {
+            // The controller's master address is slave - 5, as on the bus.
+            if (!value(v))
+                return std::nullopt;
+            if (!toUnsigned(v, 255, n) || !isEBusMaster(static_cast<std::uint8_t>(n - 5))) {
+                error = "bad eBus slave address: " + v;
+                return std::nullopt;
+            }
+            o.ebusMaster = static_cast<std::uint8_t>(n - 5);
         } else if (a == "--seed") {
             if (!value(v))
                 return std::nullopt;

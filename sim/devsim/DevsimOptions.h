@@ -14,7 +14,8 @@ struct DevsimOptions {
     std::string firmware = "kld400";
     std::string statsFile; // turnaround figures are also written here at exit
     bool pacing = true;
-    bool ebus = false; // an eBus with one controller instead of a serial line
+    bool ebus = false;              // an eBus with one controller instead of a serial line
+    std::uint8_t ebusMaster = 0x03; // the controller's master address (slave = master + 5)
 };
 
 // Parses the command line (without argv[0]). On failure returns none and sets `error`.

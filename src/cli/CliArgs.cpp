@@ -1,6 +1,52 @@
 #include "cli/CliArgs.h"
 
+#include "ebuslink/EBusSymbols.h"
+
 namespace ardulen::cli {
+
+namespace {
+
+// Fills in the address not given and checks the pair; empty when fine.
+QString settleEBusAddresses(GlobalOptions& out, const std::optional<QString>& slaveText,
+                            const std::optional<QString>& masterText) {
+    const bool slaveGiven = slaveText.has_value();
+    const bool masterGiven = masterText.has_value();
+    if (!slaveGiven && !masterGiven)
+        return {};
+    if (out.protocol != CliProtocol::EBus)
+        return QStringLiteral("bad argument: %1 needs --protocol ebus")
+            .arg(slaveGiven ? QStringLiteral("--slave") : QStringLiteral("--master"));
+    if (slaveGiven) {
+        const auto n = parseNumber(*slaveText, 255);
+        if (!n)
+            return QStringLiteral("bad argument: slave address %1").arg(*slaveText);
+        const auto slave = static_cast<std::uint8_t>(*n);
+        if (!ebuslink::isValidTarget(slave) || slave == ebuslink::Broadcast ||
+            ebuslink::isMasterAddress(slave))
+            return QStringLiteral("bad argument: %1 is not an eBus slave address").arg(*slaveText);
+        out.ebusSlave = slave;
+    }
+    if (masterGiven) {
+        const auto n = parseNumber(*masterText, 255);
+        if (!n || !ebuslink::isMasterAddress(static_cast<std::uint8_t>(*n)))
+            return QStringLiteral("bad argument: %1 is not an eBus master address")
+                .arg(*masterText);
+        out.ebusMaster = static_cast<std::uint8_t>(*n);
+    }
+    if (!masterGiven) {
+        out.ebusMaster = static_cast<std::uint8_t>(out.ebusSlave - 5);
+        if (!ebuslink::isMasterAddress(out.ebusMaster))
+            return QStringLiteral("bad argument: slave %1 - 5 = %2 is not an eBus master "
+                                  "address; give --master")
+                .arg(*slaveText)
+                .arg(out.ebusMaster);
+    } else if (!slaveGiven) {
+        out.ebusSlave = ebuslink::slaveOf(out.ebusMaster);
+    }
+    return {};
+}
+
+} // namespace
 
 std::optional<std::uint32_t> parseNumber(const QString& text, std::uint32_t max) {
     bool ok = false;
@@ -45,6 +91,9 @@ bool parseGlobalOptions(const QStringList& args, GlobalOptions& out, QStringList
         v = args[++i];
         return true;
     };
+    // Checked once all options are known: --protocol may come after them.
+    std::optional<QString> slaveText;
+    std::optional<QString> masterText;
     for (; i < args.size(); ++i) {
         const QString& a = args[i];
         if (!a.startsWith(QLatin1String("--")))
@@ -80,6 +129,14 @@ bool parseGlobalOptions(const QStringList& args, GlobalOptions& out, QStringList
                 return false;
             }
             out.baud = *n;
+        } else if (a == QLatin1String("--slave")) {
+            if (!value(v))
+                return false;
+            slaveText = v;
+        } else if (a == QLatin1String("--master")) {
+            if (!value(v))
+                return false;
+            masterText = v;
         } else if (a == QLatin1String("--no-echo")) {
             out.echo = false;
         } else if (a == QLatin1String("--bluetooth")) {
@@ -89,6 +146,9 @@ bool parseGlobalOptions(const QStringList& args, GlobalOptions& out, QStringList
             return false;
         }
     }
+    error = settleEBusAddresses(out, slaveText, masterText);
+    if (!error.isEmpty())
+        return false;
     rest = args.mid(i);
     return true;
 }

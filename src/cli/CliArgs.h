@@ -16,6 +16,10 @@ struct GlobalOptions {
     std::uint32_t baud = 9600;
     bool echo = true;
     bool bluetooth = false;
+    // The eBus device that reads and writes address; either follows from the other when only
+    // one is given (slave = master + 5).
+    std::uint8_t ebusSlave = 8;
+    std::uint8_t ebusMaster = 3;
 };
 
 // Options before the command; `rest` gets the command and its arguments. False with `error`.

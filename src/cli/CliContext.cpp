@@ -42,7 +42,8 @@ bool ExchangeWatcher::event(QEvent* e) {
     return true;
 }
 
-CliContext::CliContext(GlobalOptions options) : m_opt(std::move(options)) {
+CliContext::CliContext(GlobalOptions options)
+    : m_opt(std::move(options)), m_ebusDevice{0, m_opt.ebusMaster, m_opt.ebusSlave} {
     m_idleHook = m_rt.addIdleHook([this] {
         if (TBusProtocol* p = m_host.CurrentProtocol())
             p->Run();

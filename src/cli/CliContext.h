@@ -2,6 +2,7 @@
 
 #include "cli/CliArgs.h"
 #include "cli/ConsoleUserInterface.h"
+#include "comm/EBusAddress.h"
 #include "comm/ProtocolHost.h"
 #include "core/QtRuntime.h"
 #include "core/Services.h"
@@ -50,6 +51,10 @@ public:
     ConsoleUserInterface& ui() { return m_ui; }
     // The window the exchanges of the command line belong to.
     QObject* owner() { return &m_watcher; }
+    // The device record items carry to name their eBus device; none for the serial protocols.
+    const EBusAddress* itemAddress() const {
+        return m_opt.protocol == CliProtocol::EBus ? &m_ebusDevice : nullptr;
+    }
 
     // Options a device command cannot work with (checked before anything opens); empty if fine.
     static QString checkDeviceOptions(const GlobalOptions& options);
@@ -63,6 +68,7 @@ public:
 
 private:
     GlobalOptions m_opt;
+    EBusAddress m_ebusDevice;
     QtRuntime m_rt;
     ConsoleUserInterface m_ui;
     Services m_services{m_rt, m_ui};

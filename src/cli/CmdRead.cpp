@@ -52,7 +52,7 @@ ExitCode run(CliContext* ctx, const QStringList& args, QString& error) {
         return ExitCode::BadArgument;
     TXChgBytes x(ctx->services(), ctx->owner());
     for (std::uint32_t a = r->first; a <= r->last; ++a)
-        x.Add(r->letter, static_cast<std::uint16_t>(a));
+        x.Add(r->letter, static_cast<std::uint16_t>(a), 0, ctx->itemAddress());
     x.SetRange(0, 0); // all items
     if (!ctx->run(x, error))
         return ExitCode::Failed;

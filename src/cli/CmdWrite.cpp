@@ -58,7 +58,7 @@ ExitCode run(CliContext* ctx, const QStringList& args, QString& error) {
         return ExitCode::BadArgument;
     TXChgBytes x(ctx->services(), ctx->owner());
     for (std::size_t i = 0; i < r->values.size(); ++i)
-        x.Add(r->letter, static_cast<std::uint16_t>(r->addr + i), r->values[i]);
+        x.Add(r->letter, static_cast<std::uint16_t>(r->addr + i), r->values[i], ctx->itemAddress());
     x.SetRange(0, 0); // all items
     return ctx->run(x, error) ? ExitCode::Ok : ExitCode::Failed;
 }

@@ -148,36 +148,33 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"--protocol", "vozuzor", "--bluetooth"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The argument rules are tested in-process (tests/cli); here only that a refused command
+// line reaches the script as one line and exit 2, with nothing sent.
 TEST(CliErrors, BadInputSendsNothingAndSaysWhy) {
     Devsim sim({});
     ASSERT_TRUE(sim.ready());
-    struct Case {
-        QStringList args;
-        int exitCode;
-        const char* says;
-    };
-    const QString link = sim.link();
-    const Case cases[] = {
-        {{"--port", link, "read", "Z", "1"}, 2, "unknown letter"},
-        {{"--port", link, "read", "R", "2048"}, 2, "out-of-range address"},
-        {{"--port", link, "read", "R", "5", "4"}, 2, "bad argument"},
-        {{"--port", link, "read", "R", "0x"}, 2, "bad argument"},
-        {{"--port", link, "write", "W", "2047", "1", "2"}, 2, "out-of-range address"},
-        {{"--port", link, "write", "W", "0", "256"}, 2, "bad argument"},
-        {{"--port", link, "write", "R", "0", "1"}, 2, "unknown letter"},
-        {{"--port", link, "--baud", "187500", "read", "R", "0"}, 2, "bad argument"},
-        {{"--port", link, "frobnicate"}, 2, "unknown command"},
-        {{"--port", link, "--protocol", "morse", "read", "R", "0"}, 2, "unknown protocol"},
-        {{"--port", link + "-missing", "read", "R", "0"}, 1, "port missing"},
-    };
-    for (const Case& c : cases) {
-        const Result r = cli(c.args);
-        EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString();
-        EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
-        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
-        EXPECT_TRUE(r.out.isEmpty());
-    }
+    const Result r = cli({"--port", sim.link(), "write", "W", "2047", "1", "2"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains("out-of-range address")) << r.err.toStdString();
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
     EXPECT_TRUE(sim.stop().contains("pc-bytes=0 ")) << "bytes were sent on bad input";
+}
+
+// A controller the scan finds at slave 248 (master 243) is read and written there.
+TEST(CliEBus, DeviceAtSlave248) {
+    Devsim sim({"--protocol", "ebus", "--ebus-slave", "248"});
+    ASSERT_TRUE(sim.ready());
+    const QStringList port{"--port", sim.link(), "--protocol", "ebus", "--slave", "248"};
+    const Result r = cli(port + QStringList{"read", "R", "299", "300"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, (QStringList{QString("299 %1").arg(demoEeprom(299)),
+                                  QString("300 %1").arg(demoEeprom(300))}));
+    // Writes go to the device's master address; it acknowledges them from there.
+    const Result w = cli(port + QStringList{"write", "W", "300", "0x5A"});
+    ASSERT_EQ(w.exitCode, 0) << w.err.toStdString();
+    const Result back = cli(port + QStringList{"read", "R", "300"});
+    EXPECT_EQ(back.out, QStringList{"300 90"}) << back.err.toStdString();
 }
 
 TEST(CliErrors, SilentDeviceIsNoAnswer) {
@@ -198,6 +195,7 @@ TEST(CliOffline, ChecksumsWithoutADevice) {
     EXPECT_EQ(ebus.out, QStringList{"6F"});
     EXPECT_EQ(cli({"check", "vozuzor", "04", "21", "80", "10"}).out, QStringList{"83"});
     EXPECT_EQ(cli({"check", "vozuzor", "616263"}).out, QStringList{"C3"});
+    EXPECT_EQ(cli({"check", "ebus-payload", "61", "62", "63"}).out, QStringList{"77"});
     EXPECT_EQ(cli({"crc8", "0G"}).exitCode, 2);
     EXPECT_EQ(cli({"check", "crc32", "00"}).exitCode, 2);
 }
