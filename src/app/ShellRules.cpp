@@ -37,4 +37,38 @@ bool sameFormName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+ParameterMenus parameterMenusOf(bool pwPara, bool hwPara, const QString& logo) {
+    const bool qxv = logo == QLatin1String("QXV");
+    return {pwPara && !qxv, pwPara, hwPara, pwPara && !qxv};
+}
+
+QString withoutTimeZone(const QString& format) {
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            out += c;
+            continue;
+        }
+        if (quoted || c != QLatin1Char('t')) {
+            out += c;
+            continue;
+        }
+        while (i + 1 < format.size() && format[i + 1] == QLatin1Char('t'))
+            ++i;
+        // The blank that joined the zone to the time goes with it.
+        while (!out.isEmpty() && out.back().isSpace())
+            out.chop(1);
+        while (i + 1 < format.size() && format[i + 1].isSpace() && out.isEmpty())
+            ++i;
+    }
+    return out.trimmed();
+}
+
+QString clockText(const QTime& time, const QLocale& locale) {
+    return locale.toString(time, withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+}
+
 } // namespace ardulen

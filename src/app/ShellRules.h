@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QSize>
 #include <QString>
 #include <QTime>
@@ -18,5 +19,24 @@ QString linkCaption(const QString& caption);
 
 // Case-insensitive match of a child window's name.
 bool sameFormName(const QString& a, const QString& b);
+
+// The parameter entries of File > Open and the device submenu, from `PWPara`, `HWPara` and
+// the status bar logo.
+struct ParameterMenus {
+    bool adjustable = false;    // "&Einstellbare Parameter"
+    bool fixed = false;         // "&Fest eingestellte Parameter"
+    bool expert = false;        // "F&achmannparameter", "S&icherheitsparameter", "&Find Adr"
+    bool deviceSubmenu = false; // "KL&D/RGT/VM"
+
+    bool operator==(const ParameterMenus&) const = default;
+};
+ParameterMenus parameterMenusOf(bool pwPara, bool hwPara, const QString& logo);
+
+// A time format without its time zone fields ("t" … "tttt") and the blanks beside them;
+// quoted text stays.
+QString withoutTimeZone(const QString& format);
+
+// The status bar clock: the locale's long time format without the time zone.
+QString clockText(const QTime& time, const QLocale& locale = QLocale());
 
 } // namespace ardulen

@@ -51,6 +51,13 @@ bool TerminalLog::start(const QStringList& lines, const QDateTime& now) {
     return true;
 }
 
+bool TerminalLog::finish(const QStringList& lines) {
+    if (!m_running)
+        return false;
+    m_running = false;
+    return append(lines);
+}
+
 bool TerminalLog::tick(const QStringList& lines, const QDateTime& now) {
     if (!m_running)
         return false;

@@ -24,6 +24,8 @@ public:
     // (the pane then keeps its lines).
     bool start(const QStringList& lines, const QDateTime& now);
     void stop() { m_running = false; }
+    // The terminal closes: the lines since the last tick go into the file, then logging ends.
+    bool finish(const QStringList& lines);
     bool running() const { return m_running; }
 
     // One save tick: rotates after TicksPerFile ticks, then appends the lines. False when

@@ -29,6 +29,56 @@ TEST(ShellRules, SaveBitmapName) {
     EXPECT_EQ(saveBitmapFileName("a/../b", "14:05:09 MEZ"), "a_.._b_14_05_09____.bmp");
 }
 
+TEST(ShellRules, ParameterMenusFollowTheSettingsAndTheLogo) {
+    struct Case {
+        bool pwPara, hwPara;
+        const char* logo;
+        ParameterMenus menus; // adjustable, fixed, expert, device submenu
+    };
+    const Case cases[] = {
+        {false, false, "VL", {false, false, false, false}},
+        {true, false, "VL", {true, true, false, true}},
+        {false, true, "VL", {false, false, true, false}},
+        {true, true, "QXV", {false, true, true, false}},
+        {true, false, "QXV", {false, true, false, false}},
+        {true, false, "qxv", {true, true, false, true}},
+        {false, false, "QXV", {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        const ParameterMenus m = parameterMenusOf(c.pwPara, c.hwPara, c.logo);
+        EXPECT_EQ(m.adjustable, c.menus.adjustable) << c.pwPara << c.hwPara << c.logo;
+        EXPECT_EQ(m.fixed, c.menus.fixed) << c.pwPara << c.hwPara << c.logo;
+        EXPECT_EQ(m.expert, c.menus.expert) << c.pwPara << c.hwPara << c.logo;
+        EXPECT_EQ(m.deviceSubmenu, c.menus.deviceSubmenu) << c.pwPara << c.hwPara << c.logo;
+    }
+}
+
+TEST(ShellRules, ClockLeavesOutTheTimeZone) {
+    const std::pair<const char*, const char*> formats[] = {
+        {"HH:mm:ss t", "HH:mm:ss"},
+        {"h:mm:ss AP t", "h:mm:ss AP"},
+        {"h:mm:ss\u202fAP tttt", "h:mm:ss\u202fAP"},
+        {"t HH:mm:ss", "HH:mm:ss"},
+        {"HH 'Uhr' mm:ss", "HH 'Uhr' mm:ss"},
+        {"HH:mm:ss 'at' tt", "HH:mm:ss 'at'"},
+        {"HH:mm:ss", "HH:mm:ss"},
+    };
+    for (auto [in, out] : formats)
+        EXPECT_EQ(withoutTimeZone(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+
+    const QTime t(20, 18, 46);
+    EXPECT_EQ(clockText(t, QLocale(QLocale::German, QLocale::Germany)), "20:18:46");
+    EXPECT_EQ(clockText(t, QLocale::c()), "20:18:46");
+    for (const QLocale& l : {QLocale(QLocale::English, QLocale::UnitedStates),
+                             QLocale(QLocale::French), QLocale(QLocale::Japanese), QLocale()}) {
+        const QString text = clockText(t, l);
+        EXPECT_TRUE(text.contains("18") && text.contains("46")) << text.toStdString();
+        EXPECT_EQ(text, text.trimmed()) << text.toStdString();
+        for (const char* zone : {"UTC", "GMT", "CET", "MEZ", "+0"})
+            EXPECT_FALSE(text.contains(zone)) << text.toStdString();
+    }
+}
+
 TEST(ShellRules, LanguageMappings) {
     const std::pair<int, std::optional<int>> setup[] = {
         {1029, 7}, {1031, 1}, {1033, 2}, {1034, 5}, {1036, 4}, {1040, 6}, {0, {}}, {1041, {}}};
