@@ -1,35 +1,53 @@
 #include "BusProtocol.h"
 
-#include <QDebug>
-
 namespace ardulen {
 
 TBusProtocol::TBusProtocol(QString name, ProtocolHost& host)
     : Name(std::move(name)), m_host(host), m_kind(protocolKindOf(Name)) {
-    ActionTimer = rt().createTimer();
-    ActionTimer->setCallback([this] { ActionTimerTick(); });
-    PollTimer = rt().createTimer();
-    PollTimer->setInterval(PollInterval);
+    m_actionTimer = rt().createTimer();
+    m_actionTimer->setCallback([this] { ActionTimerTick(); });
+    m_pollTimer = rt().createTimer();
+    m_pollTimer->setInterval(PollInterval);
 }
 
 TBusProtocol::~TBusProtocol() {
     // An exchange still running when the object goes is left idle, without a message.
-    if (Current) {
-        Current->State = XchgState::Idle;
-        m_host.detach(Current);
-        Current = nullptr;
+    if (m_current) {
+        m_current->State = XchgState::Idle;
+        m_host.detach(m_current);
+        m_current = nullptr;
+    }
+}
+
+void TBusProtocol::forgetCurrent(const TXChgBytes* x) {
+    if (x && m_current == x) {
+        m_current = nullptr;
+        m_currentItem = nullptr;
     }
 }
 
 TXChgBytes* TBusProtocol::takeCurrent() {
-    TXChgBytes* x = Current;
+    TXChgBytes* x = m_current;
     if (!x)
         return nullptr;
     x->State = XchgState::Idle;
-    Current = nullptr;
-    CurrentItem = nullptr;
+    m_current = nullptr;
+    m_currentItem = nullptr;
     m_host.detach(x);
     return x;
+}
+
+TXChgBytes* TBusProtocol::startDue() {
+    if (m_current)
+        return nullptr;
+    m_current = m_host.queue().popDue(rt().now());
+    return m_current;
+}
+
+void TBusProtocol::requeueFirst(TXChgBytes& x) {
+    x.State = XchgState::Queued;
+    m_host.queue().pushFront(x);
+    m_host.attach(&x);
 }
 
 bool TBusProtocol::Enqueue(TXChgBytes* x) {
@@ -46,62 +64,31 @@ bool TBusProtocol::Enqueue(TXChgBytes* x) {
     x->Position = x->First - 1;
     if (x->Last >= x->Count())
         x->Last = x->Count() - 1;
-    x->Next = nullptr;
     x->FailReported = false;
-
-    // Insert before the first entry due strictly later, or append; an exchange that would
-    // have to go behind MaxQueueWalk entries is refused.
-    TXChgBytes* prev = nullptr;
-    TXChgBytes* cur = m_host.XchgQueue;
-    for (int examined = 1; cur; ++examined) {
-        if (tickDiff(cur->DueTime, x->DueTime) > 0)
-            break;
-        if (examined >= MaxQueueWalk)
-            return false; // x is left idle
-        prev = cur;
-        cur = cur->Next;
-    }
-    x->Next = cur;
-    (prev ? prev->Next : m_host.XchgQueue) = x;
+    if (!m_host.queue().insertByDue(*x))
+        return false; // x is left idle
     x->State = XchgState::Queued;
     m_host.attach(x);
-    if (!Current)
-        Schedule(5, ' ');
+    if (!m_current)
+        ScheduleQueue();
     return true;
 }
 
 void TBusProtocol::Cancel(TXChgBytes* x) {
     if (!x)
         return;
-    if (x == Current) {
+    if (x == m_current) {
         takeCurrent();
         return;
     }
-    TXChgBytes*& head = m_host.XchgQueue;
-    if (x == head) {
-        head = x->Next;
-    } else {
-        TXChgBytes* p = head;
-        while (p && p->Next != x)
-            p = p->Next;
-        if (!p)
-            return; // not queued: unchanged
-        p->Next = x->Next;
-    }
-    x->Next = nullptr;
+    if (!m_host.queue().remove(*x))
+        return; // not queued: unchanged
     x->State = XchgState::Idle;
     m_host.detach(x);
 }
 
 void TBusProtocol::ProcessQueue() {
-    TXChgBytes*& head = m_host.XchgQueue;
-    while (head && !Current) {
-        if (tickDiff(head->DueTime, rt().now()) > 0)
-            return;
-        TXChgBytes* x = head;
-        head = x->Next;
-        x->Next = nullptr;
-        Current = x;
+    while (TXChgBytes* x = startDue()) {
         if (!x->Owner)
             FinishExchange(); // completes without bus traffic
         else
@@ -110,33 +97,37 @@ void TBusProtocol::ProcessQueue() {
 }
 
 void TBusProtocol::BeginExchange() {
-    if (Current)
-        Current->State = XchgState::Running;
+    if (m_current)
+        m_current->State = XchgState::Running;
 }
 
-void TBusProtocol::Schedule(int action, std::uint8_t ch) {
-    ActionTimer->stop();
-    Action = action;
-    ActionChar = ch;
-    if (action == 5) {
-        const TXChgBytes* head = m_host.XchgQueue;
-        if (!head)
-            return;
-        const std::int32_t wait = tickDiff(head->DueTime, rt().now());
-        ActionTimer->setInterval(wait < 0 ? 5u : static_cast<std::uint32_t>(wait));
-    } else {
-        ActionTimer->setInterval(0);
-    }
-    ActionTimer->start();
+void TBusProtocol::startAction(std::uint8_t code, std::uint8_t ch, std::uint32_t ms) {
+    m_actionTimer->stop();
+    m_actionCode = code;
+    m_actionChar = ch;
+    m_actionTimer->setInterval(ms);
+    m_actionTimer->start();
+}
+
+void TBusProtocol::ScheduleQueue() {
+    m_actionTimer->stop();
+    m_actionCode = QueueAction;
+    m_actionChar = ' ';
+    const TXChgBytes* head = m_host.queue().head();
+    if (!head)
+        return;
+    const std::int32_t wait = tickDiff(head->DueTime, rt().now());
+    m_actionTimer->setInterval(wait < 0 ? 5u : static_cast<std::uint32_t>(wait));
+    m_actionTimer->start();
 }
 
 void TBusProtocol::ActionTimerTick() {
-    if (Action == 5)
+    if (m_actionCode == QueueAction)
         ProcessQueue();
 }
 
 bool TBusProtocol::Close() {
-    if (Current)
+    if (m_current)
         FailExchange();
     return true;
 }
@@ -161,15 +152,14 @@ void TBusProtocol::FinishExchange() {
     TXChgBytes* x = takeCurrent();
     if (!x)
         return;
-    rt().post(x->NotifyWindow.data(), Message{MsgId::ExchangeDone, x->Position, exchangeParam(x)});
+    rt().post(x->NotifyWindow.data(), exchangeMessage(MsgId::ExchangeDone, x->Position, x));
 }
 
 void TBusProtocol::FailExchange() {
     TXChgBytes* x = takeCurrent();
     if (!x)
         return;
-    rt().send(x->NotifyWindow.data(),
-              Message{MsgId::ExchangeFailed, x->Position, exchangeParam(x)});
+    rt().send(x->NotifyWindow.data(), exchangeMessage(MsgId::ExchangeFailed, x->Position, x));
 }
 
 void TBusProtocol::FailOtherProtocol() {
@@ -178,8 +168,10 @@ void TBusProtocol::FailOtherProtocol() {
         return;
     const std::intptr_t position = x->Position;
     QPointer<QObject> notify = x->NotifyWindow;
-    rt().send(notify.data(), Message{MsgId::ExchangeFailed, position, exchangeParam(x)});
-    rt().post(notify.data(), Message{MsgId::OtherProtocol, position, exchangeParam(x)});
+    const Message failed = exchangeMessage(MsgId::ExchangeFailed, position, x);
+    const Message other = exchangeMessage(MsgId::OtherProtocol, position, x);
+    rt().send(notify.data(), failed);
+    rt().post(notify.data(), other);
 }
 
 void TBusProtocol::Log(const QString& prefix, std::span<const std::uint8_t> bytes) const {

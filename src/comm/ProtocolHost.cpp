@@ -5,19 +5,21 @@
 
 namespace ardulen {
 
-ProtocolHost::ProtocolHost(Services& services) : m_services(services) {}
+ProtocolHost::ProtocolHost(Services& services) : m_services(services) {
+    m_idleHook = services.rt.addIdleHook([this] {
+        if (m_protocol && m_protocol->IsOpen())
+            m_protocol->Run();
+    });
+}
 
 ProtocolHost::~ProtocolHost() {
+    m_services.rt.removeIdleHook(m_idleHook);
     setProtocol(nullptr);
     // Exchanges outlive the host only in tests; they must not call back into freed memory.
-    for (TXChgBytes* x = XchgQueue; x;) {
-        TXChgBytes* next = x->Next;
-        x->m_host = nullptr;
-        x->Next = nullptr;
-        x->State = XchgState::Idle;
-        x = next;
-    }
-    XchgQueue = nullptr;
+    m_queue.clear([](TXChgBytes& x) {
+        x.m_host = nullptr;
+        x.State = XchgState::Idle;
+    });
 }
 
 void ProtocolHost::setProtocol(std::unique_ptr<TBusProtocol> protocol) {
@@ -29,13 +31,6 @@ void ProtocolHost::setProtocol(std::unique_ptr<TBusProtocol> protocol) {
     m_protocol = std::move(protocol);
 }
 
-int ProtocolHost::queueLength() const {
-    int n = 0;
-    for (const TXChgBytes* x = XchgQueue; x; x = x->Next)
-        ++n;
-    return n;
-}
-
 void ProtocolHost::attach(TXChgBytes* x) {
     x->m_host = this;
 }
@@ -45,20 +40,9 @@ void ProtocolHost::detach(TXChgBytes* x) {
 }
 
 void ProtocolHost::forget(TXChgBytes* x) {
-    if (m_protocol && m_protocol->Current == x) {
-        m_protocol->Current = nullptr;
-        m_protocol->CurrentItem = nullptr;
-    }
-    if (XchgQueue == x) {
-        XchgQueue = x->Next;
-    } else {
-        for (TXChgBytes* p = XchgQueue; p; p = p->Next)
-            if (p->Next == x) {
-                p->Next = x->Next;
-                break;
-            }
-    }
-    x->Next = nullptr;
+    if (m_protocol)
+        m_protocol->forgetCurrent(x);
+    m_queue.remove(*x);
     x->m_host = nullptr;
 }
 

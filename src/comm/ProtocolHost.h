@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comm/XchgQueue.h"
 #include "core/Services.h"
 
 #include <QObject>
@@ -19,6 +20,7 @@ class PolledPort;
 // a protocol switch. The main window owns one; the command line and tests own their own.
 class ProtocolHost {
 public:
+    // Runs the current protocol from the idle hook while it is open, so nobody else wires it.
     explicit ProtocolHost(Services& services);
     ~ProtocolHost();
     ProtocolHost(const ProtocolHost&) = delete;
@@ -30,9 +32,10 @@ public:
     // Closes and frees the previous protocol; exchanges still queued stay queued.
     void setProtocol(std::unique_ptr<TBusProtocol> protocol);
 
-    // Head of the queue, ordered by due time (linked through TXChgBytes::Next).
-    TXChgBytes* XchgQueue = nullptr;
-    int queueLength() const;
+    // The exchanges waiting for the bus (the program-wide XchgQueue).
+    XchgQueue& queue() { return m_queue; }
+    const XchgQueue& queue() const { return m_queue; }
+    int queueLength() const { return m_queue.size(); }
 
     // Receiver of the messages protocols send to the main window.
     QPointer<QObject> MainWindowHandle;
@@ -49,7 +52,9 @@ public:
 
 private:
     Services& m_services;
+    XchgQueue m_queue;
     std::unique_ptr<TBusProtocol> m_protocol;
+    int m_idleHook = 0;
 };
 
 } // namespace ardulen

@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <array>
+#include <atomic>
 
 namespace ardulen {
 
@@ -22,7 +23,18 @@ bool isReadCommand(char cmd) {
     }
 }
 
-TXChgBytes::TXChgBytes(Services& services, QObject* owner) : Owner(owner), m_services(services) {}
+namespace {
+
+std::uint32_t nextExchangeId() {
+    // Ids only need to differ; one thread makes exchanges, but the counter costs nothing.
+    static std::atomic<std::uint32_t> counter{0};
+    return ++counter;
+}
+
+} // namespace
+
+TXChgBytes::TXChgBytes(Services& services, QObject* owner)
+    : Owner(owner), m_services(services), m_id(nextExchangeId()) {}
 
 TXChgBytes::~TXChgBytes() {
     if (m_host)
@@ -127,8 +139,7 @@ void TXChgBytes::StoreValue(std::uint8_t value) {
     if (!item)
         return;
     item->Value = value;
-    m_services.rt.post(NotifyWindow.data(),
-                       Message{MsgId::ItemAnswered, Position, exchangeParam(this)});
+    m_services.rt.post(NotifyWindow.data(), exchangeMessage(MsgId::ItemAnswered, Position, this));
     ++Position;
 }
 

@@ -46,12 +46,13 @@ public:
     void StoreValue(std::uint8_t value);
 
     Services& services() const { return m_services; }
+    // Unique for the life of the process; completion messages carry it.
+    std::uint32_t id() const { return m_id; }
 
     QPointer<QObject> Owner;
     QPointer<QObject> NotifyWindow;
     XchgState State = XchgState::Idle;
     Tick DueTime = 0;
-    TXChgBytes* Next = nullptr;
     int First = 0;
     int Last = -1;
     int Position = -1;
@@ -61,19 +62,30 @@ public:
 
 private:
     friend class ProtocolHost;
+    friend class XchgQueue;
     void outOfRange(int i) const;
 
     Services& m_services;
+    const std::uint32_t m_id;
+    TXChgBytes* m_next = nullptr; // the queue's link
     std::vector<std::shared_ptr<TXChgByte>> m_items;
     ProtocolHost* m_host = nullptr; // set while queued or running, so a freed exchange unlinks
 };
 
-// The exchange a 0x8003/0x8004/0x800D/0x800F message is about.
+// The exchange a 0x8003/0x8004/0x800D/0x800F message is about. Compare with isAbout before
+// using it: the pointer alone may name a freed exchange.
 inline TXChgBytes* exchangeOf(const Message& m) {
     return reinterpret_cast<TXChgBytes*>(m.lParam);
 }
 inline std::intptr_t exchangeParam(const TXChgBytes* x) {
     return reinterpret_cast<std::intptr_t>(x);
+}
+inline Message exchangeMessage(MsgId id, std::intptr_t wParam, const TXChgBytes* x) {
+    return Message{id, wParam, exchangeParam(x), x ? x->id() : 0u};
+}
+// Whether `m` is about `x` itself, not an earlier exchange that lived at the same address.
+inline bool isAbout(const Message& m, const TXChgBytes* x) {
+    return x && exchangeOf(m) == x && m.seq == x->id();
 }
 
 } // namespace ardulen

@@ -11,6 +11,9 @@ struct Message {
     MsgId id{};
     std::intptr_t wParam = 0;
     std::intptr_t lParam = 0;
+    // Which exchange run the message is about, beside the pointer in lParam: a freed exchange
+    // and a new one at the same address differ here.
+    std::uint32_t seq = 0;
 };
 
 // Messages travel as Qt events, so a message for a window that has been closed and

@@ -19,12 +19,15 @@ public:
     bool IsOpen() const override { return open; }
     void BeginExchange() override {
         TBusProtocol::BeginExchange();
-        begun.push_back(Current);
+        begun.push_back(current());
     }
     void FinishExchange() override {
         TBusProtocol::FinishExchange();
-        Schedule(5, ' ');
+        ScheduleQueue();
     }
+    using TBusProtocol::actionTimer;
+    using TBusProtocol::FailOtherProtocol;
+    using TBusProtocol::ScheduleQueue;
     bool open = true;
     std::vector<TXChgBytes*> begun;
 };
@@ -68,8 +71,7 @@ struct QueueTest : ::testing::Test {
     }
     std::vector<TXChgBytes*> queue() const {
         std::vector<TXChgBytes*> out;
-        for (TXChgBytes* x = host.XchgQueue; x; x = x->Next)
-            out.push_back(x);
+        host.queue().walk([&](TXChgBytes& x) { out.push_back(&x); });
         return out;
     }
 };
@@ -130,7 +132,7 @@ TEST_F(QueueTest, RefusesEmptyRunningOrOffline) {
     ASSERT_EQ(running->State, XchgState::Running);
     EXPECT_FALSE(proto->Enqueue(running));
     EXPECT_EQ(running->State, XchgState::Running);
-    EXPECT_EQ(proto->Current, running);
+    EXPECT_EQ(proto->current(), running);
 
     proto->open = false;
     EXPECT_FALSE(proto->Enqueue(exchange(0)));
@@ -181,8 +183,8 @@ TEST_F(QueueTest, ClosedOwnerWindowMeansOwnerless) {
 }
 
 TEST_F(QueueTest, ScheduleWithEmptyQueueLeavesTimerStopped) {
-    proto->Schedule(5, ' ');
-    EXPECT_FALSE(proto->ActionTimer->isActive());
+    proto->ScheduleQueue();
+    EXPECT_FALSE(proto->actionTimer().isActive());
 }
 
 TEST_F(QueueTest, ScheduleWithOverdueHeadFiresAfterFiveMs) {
@@ -193,8 +195,8 @@ TEST_F(QueueTest, ScheduleWithOverdueHeadFiresAfterFiveMs) {
     rt.runFor(30);               // the head is overdue now
     proto->Cancel(held);
     const Tick start = rt.now();
-    proto->Schedule(5, ' ');
-    EXPECT_EQ(proto->ActionTimer->interval(), 5u);
+    proto->ScheduleQueue();
+    EXPECT_EQ(proto->actionTimer().interval(), 5u);
     rt.runUntil([&] { return !proto->begun.empty(); }, 100);
     ASSERT_EQ(proto->begun.size(), 1u);
     EXPECT_EQ(rt.now() - start, 5u);
@@ -204,7 +206,7 @@ TEST_F(QueueTest, CloseDuringRunFailsItExactlyOnce) {
     TXChgBytes* x = exchange(0);
     proto->Enqueue(x);
     rt.runFor(1);
-    ASSERT_EQ(proto->Current, x);
+    ASSERT_EQ(proto->current(), x);
     EXPECT_TRUE(proto->Close());
     proto->Close();
     rt.runFor(100);
@@ -245,9 +247,9 @@ TEST_F(QueueTest, CancelTakesOutOfQueueOrRunningSlot) {
     EXPECT_EQ(queue(), std::vector<TXChgBytes*>{c});
     EXPECT_EQ(a->State, XchgState::Idle);
     proto->Cancel(a); // idle: nothing changes
-    TXChgBytes* running = proto->Current;
+    TXChgBytes* running = proto->current();
     proto->Cancel(running);
-    EXPECT_EQ(proto->Current, nullptr);
+    EXPECT_EQ(proto->current(), nullptr);
 }
 
 TEST_F(QueueTest, QueueSurvivesAProtocolSwitch) {
@@ -257,7 +259,7 @@ TEST_F(QueueTest, QueueSurvivesAProtocolSwitch) {
     auto next = std::make_unique<FakeProtocol>(host, "Next");
     FakeProtocol* second = next.get();
     host.setProtocol(std::move(next));
-    EXPECT_EQ(host.XchgQueue, x);
+    EXPECT_EQ(host.queue().head(), x);
     rt.runFor(60);
     second->Run();
     ASSERT_EQ(second->begun.size(), 1u);
@@ -273,7 +275,7 @@ TEST_F(QueueTest, FreedExchangeUnlinksItself) {
     owned[1].reset(); // a window closed without cancelling
     EXPECT_EQ(queue(), std::vector<TXChgBytes*>{b});
     owned[0].reset(); // the running one
-    EXPECT_EQ(proto->Current, nullptr);
+    EXPECT_EQ(proto->current(), nullptr);
 }
 
 TEST_F(QueueTest, TelegramLogLineFormat) {

@@ -273,7 +273,7 @@ TEST_F(EBusProtocolTest, DirectExchangeReturnsTheByte) {
     EXPECT_EQ(proto->DirectExchange('R', 0, nullptr, 0), -1);
     EXPECT_EQ(proto->DirectExchange(':', 0, x, 0), memory.eeprom[0x123]);
     EXPECT_EQ(x->at(0)->Value, memory.eeprom[0x123]);
-    EXPECT_EQ(proto->Current, nullptr);
+    EXPECT_EQ(proto->current(), nullptr);
     rt.runFor(1);
     EXPECT_EQ(window.count(MsgId::ItemAnswered), 1);
 }

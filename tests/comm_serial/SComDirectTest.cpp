@@ -18,7 +18,7 @@ using SComDirect = SComFixture;
 
 TEST_F(SComDirect, AddressCommandSendsOneByteAndReturnsTheReply) {
     openSerial(false);
-    proto->Echo = false;
+    proto->setEcho(false);
     dev->intercept = [&](std::uint8_t b, int) {
         if (b == 0x81)
             dev->send(255 - 1);
@@ -48,7 +48,7 @@ TEST_F(SComDirect, ReadWithEchoFillsTheExchangesFirstItem) {
     rt.runFor(1);
     EXPECT_EQ(window.count(MsgId::ItemAnswered), 1);
     EXPECT_EQ(x->State, XchgState::Idle);
-    EXPECT_EQ(proto->Current, nullptr);
+    EXPECT_EQ(proto->current(), nullptr);
 }
 
 TEST_F(SComDirect, WriteClosedByAckSucceeds) {
@@ -82,7 +82,7 @@ TEST_F(SComDirect, OtherProtocolAnswerReturnsMinusOne) {
 
 TEST_F(SComDirect, NestedCallIsRefusedWithoutSending) {
     openSerial(false);
-    proto->Echo = false;
+    proto->setEcho(false);
     proto->TraceWindow = &trace;
     dev->intercept = [&](std::uint8_t, int) {
         dev->send(0x42);

@@ -83,7 +83,7 @@ TEST_F(SCom, ReadOnPageOneGoesOutAsTAndTheWindowSeesItsOwnItem) {
     EXPECT_EQ(x->at(0)->Value, 0x5C);
     EXPECT_EQ(x->at(1)->Value, 0x11);
     EXPECT_EQ(seen, (std::vector<std::pair<char, std::uint16_t>>{{'R', 300}, {'R', 301}}));
-    EXPECT_EQ(proto->HsState, tsFree);
+    EXPECT_EQ(proto->handshakeState(), SComState::Free);
 }
 
 TEST_F(SCom, WriteAtTopOfEepromGoesOutAsB255) {

@@ -21,7 +21,7 @@ using SComLine = SComFixture;
 TEST_F(SComBt, ReadAndWriteFrames) {
     openBluetooth();
     EXPECT_EQ(proto->PortName(), "COM3");
-    EXPECT_TRUE(proto->PollTimer->isActive());
+    EXPECT_TRUE(proto->pollTimer().isActive());
     bt->onWrite = [&](const QByteArray& frame) {
         bt->pending =
             frame[1] == 0 ? bytes({0xFF, 0x00, 0x02, 0x00, 0x37}) : bytes({0xFF, 0x01, 0x01, 0x00});
@@ -81,7 +81,7 @@ TEST_F(SComRelay, ItemsTravelAsRelayTextAndTheAnswerCompletesThem) {
     std::vector<QByteArray> texts;
     mainWindow.onMessage = [&](const Message& m) {
         if (m.id == MsgId::RelaySend)
-            texts.push_back(proto->RelayText);
+            texts.push_back(proto->relayText());
     };
     TXChgBytes* x = exchange({{'R', 300}, {'W', 5, 9}});
     start(x);
@@ -150,10 +150,10 @@ TEST_F(SComLine, StatusAndScheduleTexts) {
     EXPECT_EQ(proto->StatusText(), "SCom (Com2 2400Baud)");
     EXPECT_EQ(proto->PortName(), "COM2");
     EXPECT_EQ(proto->ScheduleText(), "keine Einplanung !");
-    proto->Schedule(3, '#');
+    proto->schedule(SComAction::Resync, '#');
     EXPECT_EQ(proto->ScheduleText(), "eingeplant: Action=3 Char=#");
-    EXPECT_STREQ(SComStateName(tsSync), "tsSync");
-    EXPECT_STREQ(SComStateName(TermXchg), "TermXchg");
+    EXPECT_STREQ(SComStateName(SComState::Sync), "tsSync");
+    EXPECT_STREQ(SComStateName(SComState::TermXchg), "TermXchg");
 }
 
 TEST_F(SComLine, OpenFailureAndUnknownBaudRate) {

@@ -366,7 +366,7 @@ TEST_F(VozuZor, OpenVozuZorProtReplacesAnotherProtocol) {
         return l;
     };
     other.setProtocol(std::make_unique<Other>(QStringLiteral("SCom"), other));
-    EXPECT_EQ(OpenVozuZorProt(other, 12345), -1);
+    EXPECT_EQ(OpenVozuZorProt(other), -1);
     ASSERT_TRUE(protocolIs(other.CurrentProtocol(), ProtocolKind::CCom));
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0]->portName(), "COM1");
@@ -384,6 +384,6 @@ TEST_F(VozuZor, StatusAndScheduleTexts) {
     open();
     EXPECT_EQ(proto->StatusText(), "VozuZor (Com4 2400Baud)");
     EXPECT_EQ(proto->ScheduleText(), "Timer nicht eingeplant !! (Action=0)");
-    proto->Schedule(2, 'W');
+    proto->schedule(CComAction::AfterRefusal, 'W');
     EXPECT_EQ(proto->ScheduleText(), "eingeplant: Action=2 Char=W");
 }

@@ -14,27 +14,27 @@ SimMemoryProtocol::SimMemoryProtocol(ProtocolHost& host, SimRuntime& rt, sim::De
 
 void SimMemoryProtocol::BeginExchange() {
     TBusProtocol::BeginExchange();
-    passes.push_back({Current, m_rt.now()});
+    passes.push_back({current(), m_rt.now()});
     const std::uint64_t generation = ++m_generation;
     if (failNext > 0) {
         --failNext;
         passes.back().failed = true;
         passes.back().ended = m_rt.now();
         FailExchange();
-        Schedule(5, ' ');
+        ScheduleQueue();
         return;
     }
     m_rt.callAfter(m_byteMs, [this, generation] { step(generation); });
 }
 
 void SimMemoryProtocol::Cancel(TXChgBytes* x) {
-    if (x && x == Current)
+    if (x && x == current())
         ++m_generation; // the byte in flight is dropped
     TBusProtocol::Cancel(x);
 }
 
 void SimMemoryProtocol::step(std::uint64_t generation) {
-    TXChgBytes* x = Current;
+    TXChgBytes* x = current();
     if (generation != m_generation || !x)
         return;
     if (x->Position < x->First)
@@ -48,7 +48,7 @@ void SimMemoryProtocol::step(std::uint64_t generation) {
     }
     passes.back().ended = m_rt.now();
     FinishExchange();
-    Schedule(5, ' ');
+    ScheduleQueue();
 }
 
 const std::map<QString, int>& TestFirmware::bytes() {

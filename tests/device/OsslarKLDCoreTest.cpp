@@ -179,7 +179,7 @@ TEST_F(DeviceWindowTest, PollingRepeatsHalfASecondAfterEachPassWhilePageZeroIsSh
     rt.runFor(5000);
     EXPECT_EQ(processPasses().size(), before);
     EXPECT_EQ(core->XchgProcess()->State, XchgState::Idle);
-    EXPECT_EQ(host.XchgQueue, nullptr);
+    EXPECT_EQ(host.queue().head(), nullptr);
 
     // Showing the page again reads at once.
     const Tick again = rt.now();
@@ -297,9 +297,9 @@ TEST_F(DeviceWindowTest, ClosingCancelsQueuedAndRunningExchanges) {
     open();
     core->TbShtBurnerShow();
     rt.runFor(10);
-    ASSERT_EQ(proto->Current, core->XchgProcess());
+    ASSERT_EQ(proto->current(), core->XchgProcess());
     core->FormClose();
-    EXPECT_EQ(proto->Current, nullptr);
+    EXPECT_EQ(proto->current(), nullptr);
     EXPECT_EQ(core->XchgProcess(), nullptr);
     rt.runFor(2000); // late messages find nothing
     // The bus device stays in the list for whoever uses it next.

@@ -120,12 +120,12 @@ TEST_F(WindowTest, ClosingCancelsTheRunningPassAndFreesTheWindow) {
     open();
     window->show();
     rt.runFor(10);
-    ASSERT_EQ(proto->Current, window->core().XchgProcess());
+    ASSERT_EQ(proto->current(), window->core().XchgProcess());
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(proto->Current, nullptr);
-    EXPECT_EQ(host.XchgQueue, nullptr);
+    EXPECT_EQ(proto->current(), nullptr);
+    EXPECT_EQ(host.queue().head(), nullptr);
     rt.runFor(2000);
     EXPECT_EQ(busDevices.Count(), 1);
 }
@@ -215,8 +215,8 @@ TEST_F(WindowTest, OpensAsAChildOfTheAreaAndGoesWithIt) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(area.subWindowList().size(), 1);
-    EXPECT_EQ(host.XchgQueue, nullptr);
-    EXPECT_EQ(proto->Current, nullptr);
+    EXPECT_EQ(host.queue().head(), nullptr);
+    EXPECT_EQ(proto->current(), nullptr);
 }
 
 TEST_F(WindowTest, EnglishTranslationReachesEveryList) {

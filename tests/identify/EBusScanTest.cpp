@@ -26,12 +26,12 @@ public:
     bool IsOpen() const override { return true; }
     void BeginExchange() override {
         TBusProtocol::BeginExchange();
-        TXChgBytes* x = Current;
+        TXChgBytes* x = current();
         auto* raw = dynamic_cast<TXChgBytes_eBus*>(x);
         ASSERT_NE(raw, nullptr);
         polled.emplace_back(raw->RawMaster, raw->RawSlave);
         sim.callAfter(20, [this, x, raw] {
-            if (Current != x)
+            if (current() != x)
                 return;
             if (raw->RawSlave != answeringSlave)
                 return FailExchange();
@@ -110,7 +110,7 @@ TEST_F(EBusScanTest, TheRequestIsTheIdentificationOfSlaveEight) {
     EXPECT_EQ(x.RawSlave, 8);
     ASSERT_EQ(x.Count(), 1);
     EXPECT_EQ(x.at(0)->Cmd, 'R');
-    EXPECT_TRUE(scan.ScanActive);
+    EXPECT_TRUE(scan.ScanActive());
     EXPECT_TRUE(ui.busy);
     ASSERT_FALSE(shell.progress.empty());
     EXPECT_EQ(shell.progress.front(), std::make_pair(0, true));
@@ -122,7 +122,7 @@ TEST_F(EBusScanTest, NoAnswerWalksAllFiveAddressesAndSaysNoDevice) {
     scan.Scan();
     rt.runFor(5 * 30 + 150); // five polls; the full bar is still held
     EXPECT_EQ(bus->polled, AllFive);
-    EXPECT_TRUE(scan.ScanActive);
+    EXPECT_TRUE(scan.ScanActive());
     EXPECT_TRUE(ui.messages.isEmpty());
     rt.runFor(100);
 
@@ -130,7 +130,7 @@ TEST_F(EBusScanTest, NoAnswerWalksAllFiveAddressesAndSaysNoDevice) {
                                                      {4, true}, {5, true}, {5, false}};
     EXPECT_EQ(shell.progress, expected);
     EXPECT_EQ(ui.messages, QStringList{"No device found!\nPlease check connection!"});
-    EXPECT_FALSE(scan.ScanActive);
+    EXPECT_FALSE(scan.ScanActive());
     EXPECT_FALSE(ui.busy);
     EXPECT_EQ(ui.status[3], " ");
     EXPECT_EQ(table.DeviceCount, 0);
@@ -169,7 +169,7 @@ TEST_F(EBusScanTest, AnsweringDeviceIsEnteredWithTheExchangeAddresses) {
         EXPECT_EQ(table[1].SourceAddress, c.source);
         EXPECT_EQ(table[1].TargetAddress, c.slave);
         EXPECT_TRUE(ui.messages.isEmpty());
-        EXPECT_FALSE(scan.ScanActive);
+        EXPECT_FALSE(scan.ScanActive());
         EXPECT_FALSE(ui.busy);
         ASSERT_FALSE(shell.progress.empty());
         EXPECT_FALSE(shell.progress.back().second);
@@ -183,7 +183,7 @@ TEST_F(EBusScanTest, StopEndsTheWalkWithoutMessage) {
     scan.StopScan();
     rt.runFor(1000);
     EXPECT_EQ(bus->polled.size(), 2u);
-    EXPECT_FALSE(scan.ScanActive);
+    EXPECT_FALSE(scan.ScanActive());
     EXPECT_FALSE(ui.busy);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_FALSE(shell.progress.back().second);
@@ -216,7 +216,7 @@ TEST(EBusScanOnTheBus, ControllerAtSlave248IsEntered) {
     ASSERT_TRUE(proto->Open());
 
     scan.Scan();
-    ASSERT_TRUE(rt.waitUntil([&] { return !scan.ScanActive; }, 30000));
+    ASSERT_TRUE(rt.waitUntil([&] { return !scan.ScanActive(); }, 30000));
     EXPECT_EQ(shell.nodes, QStringList{"KLD40 $50 SW 01.02 HW 03.04"});
     EXPECT_EQ(table[1].SourceAddress, 0xF3);
     EXPECT_EQ(table[1].TargetAddress, 0xF8);

@@ -158,7 +158,7 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
             [&] {
                 const Outcome& out = outcomes[key];
                 return out.done + out.failed > 0 ||
-                       (x->State == XchgState::Idle && p->Current != x.get() &&
+                       (x->State == XchgState::Idle && p->current() != x.get() &&
                         !rt.nextDueUs().has_value());
             },
             120'000);

@@ -119,7 +119,7 @@ bool TeBusProtocol::Close() {
     // A connection that refused to end keeps its handle; the library must stay for it.
     if (!IsOpen())
         m_driver->UnloadEBusLibrary();
-    ActionTimer->stop();
+    stopAction();
     return !IsOpen();
 }
 
@@ -133,9 +133,9 @@ QString TeBusProtocol::StatusText() const {
 }
 
 QString TeBusProtocol::ScheduleText() const {
-    return ActionTimer->isActive() ? QStringLiteral("eingeplant: Action=") + QString::number(Action)
-                                   : QStringLiteral("Timer nicht eingeplant !! (Action=") +
-                                         QString::number(Action) + QLatin1Char(')');
+    return actionScheduled() ? QStringLiteral("eingeplant: Action=") + QString::number(actionCode())
+                             : QStringLiteral("Timer nicht eingeplant !! (Action=") +
+                                   QString::number(actionCode()) + QLatin1Char(')');
 }
 
 QString TeBusProtocol::ConnectionText(const TBusProtocol* current) {
@@ -167,27 +167,18 @@ void TeBusProtocol::Setup() {
     ShowSetup();
 }
 
-void TeBusProtocol::Run() {
-    ProcessQueue();
-}
-
 void TeBusProtocol::ProcessQueue() {
-    if (InLibraryCall)
-        return;
-    if (Current && !Current->IsRaw && !Current->IsRead && LastSent < Current->Position) {
+    if (InLibraryCall || (m_action == EBusAction::BusyRetry && current()))
+        return; // a busy device's retry continues the running exchange
+    if (current() && !current()->IsRaw && !current()->IsRead && LastSent < current()->Position) {
         SendNext(); // the last write payload is acknowledged: on with the next
         return;
     }
     // The queue walk of the base, but it stops when a handler inside a library call has
     // freed this protocol.
     const std::weak_ptr<bool> life = m_life;
-    while (TXChgBytes* head = host().XchgQueue) {
-        if (Current || tickDiff(head->DueTime, rt().now()) > 0)
-            return;
-        host().XchgQueue = head->Next;
-        head->Next = nullptr;
-        Current = head;
-        if (!head->Owner)
+    while (TXChgBytes* x = startDue()) {
+        if (!x->Owner)
             FinishExchange(); // completes without bus traffic
         else
             BeginExchange();
@@ -198,7 +189,7 @@ void TeBusProtocol::ProcessQueue() {
 
 void TeBusProtocol::BeginExchange() {
     TBusProtocol::BeginExchange();
-    TXChgBytes* x = Current;
+    TXChgBytes* x = current();
     LastSent = x->First - 1;
     ++x->Position;
     WriteResends = 0; // each exchange has its own resends
@@ -210,49 +201,60 @@ void TeBusProtocol::BeginExchange() {
         SendNext();
     if (life.expired())
         return;
-    if (!Current)
-        Schedule(2, 'd');
+    if (!current())
+        schedule(EBusAction::Rest);
 }
 
 void TeBusProtocol::FinishExchange() {
     TBusProtocol::FinishExchange();
     LogText = QStringLiteral("EndOfService ") + LogText;
-    Schedule(2, 'd');
+    schedule(EBusAction::Rest);
 }
 
-void TeBusProtocol::Schedule(int action, std::uint8_t ch) {
-    ActionTimer->stop();
-    Action = action;
-    ActionChar = ch;
+void TeBusProtocol::ScheduleQueue() {
+    // Run starts due exchanges; the timer only makes sure one due later is not missed while
+    // the loop sleeps.
+    m_action = EBusAction::ProcessQueue;
+    TBusProtocol::ScheduleQueue();
+}
+
+void TeBusProtocol::schedule(EBusAction action) {
+    m_action = action;
     switch (action) {
-    case 5:
-        // Run starts due exchanges; the timer only makes sure one due later is not missed
-        // while the loop sleeps.
-        TBusProtocol::Schedule(action, ch);
+    case EBusAction::AckTimeout:
+        startAction(static_cast<std::uint8_t>(action), ' ', AckTimeoutMs);
         break;
-    case 1:
-        ActionTimer->setInterval(AckTimeoutMs);
-        ActionTimer->start();
+    case EBusAction::Rest:
+        startAction(static_cast<std::uint8_t>(action), 'd', 1000);
         break;
-    case 2:
-        ActionTimer->setInterval(1000);
-        ActionTimer->start();
+    case EBusAction::BusyRetry:
+        startAction(static_cast<std::uint8_t>(action), 'b', BusyWaitMs);
         break;
-    default:
+    case EBusAction::ProcessQueue:
+        ScheduleQueue();
+        break;
+    case EBusAction::None:
+        stopAction();
         break;
     }
 }
 
 void TeBusProtocol::ActionTimerTick() {
-    switch (Action) {
-    case 5:
+    switch (m_action) {
+    case EBusAction::ProcessQueue:
         ProcessQueue();
         break;
-    case 1:
+    case EBusAction::AckTimeout:
         AckTimeout();
         break;
-    default:
-        break; // action 2 has nothing to do
+    case EBusAction::BusyRetry:
+        stopAction();
+        m_action = EBusAction::None;
+        SendNext();
+        break;
+    case EBusAction::Rest:
+    case EBusAction::None:
+        break;
     }
 }
 
@@ -276,7 +278,7 @@ bool TeBusProtocol::callRead(std::uint8_t slave, std::uint8_t primary, std::uint
 
 void TeBusProtocol::SendNext() {
     const std::weak_ptr<bool> life = m_life;
-    while (TXChgBytes* x = Current) {
+    while (TXChgBytes* x = current()) {
         if (!IsOpen()) {
             services().ui.showMessage(QStringLiteral("No address initialized!"));
             FailExchange();
@@ -309,7 +311,7 @@ void TeBusProtocol::SendNext() {
         QString dots;
         std::vector<std::uint8_t> answer;
         bool ok = false;
-        for (int attempt = 0; attempt < Retries && Current == x && !ok; ++attempt) {
+        for (int attempt = 0; attempt < Retries && current() == x && !ok; ++attempt) {
             dots += QLatin1Char('.');
             status(text + dots);
             answer.clear();
@@ -317,7 +319,7 @@ void TeBusProtocol::SendNext() {
             if (life.expired())
                 return;
         }
-        if (Current != x)
+        if (current() != x)
             return; // cancelled meanwhile
         if (!ok) {
             ++FailCount;
@@ -329,7 +331,7 @@ void TeBusProtocol::SendNext() {
         rt().send(TraceWindow.data(),
                   Message{MsgId::ByteReceived, static_cast<std::intptr_t>(answer.size()), 0});
         Log(QStringLiteral("eBus Rx= "), answer);
-        if (Current != x)
+        if (current() != x)
             return;
 
         const std::size_t items = static_cast<std::size_t>(built.items);
@@ -340,9 +342,8 @@ void TeBusProtocol::SendNext() {
             }
             LastSent = x->Position - 1; // ask for the same items again
             if (!answer.empty() && answer[0] != 0) {
-                DelayMs(rt(), BusyWaitMs);
-                if (life.expired() || Current != x)
-                    return;
+                schedule(EBusAction::BusyRetry); // a busy device is asked again later
+                return;
             }
             continue;
         }
@@ -357,14 +358,14 @@ void TeBusProtocol::SendNext() {
 }
 
 void TeBusProtocol::SendWritePayload() {
-    TXChgBytes* x = Current;
+    TXChgBytes* x = current();
     if (!x)
         return;
     const std::weak_ptr<bool> life = m_life;
     const QString text = QStringLiteral("SendMasterToMaster ");
     QString dots;
     bool ok = false;
-    for (int attempt = 0; attempt < Retries && Current == x && !ok; ++attempt) {
+    for (int attempt = 0; attempt < Retries && current() == x && !ok; ++attempt) {
         dots += QLatin1Char('.');
         status(text + dots);
         InLibraryCall = true;
@@ -374,25 +375,25 @@ void TeBusProtocol::SendWritePayload() {
             return;
         InLibraryCall = false;
     }
-    if (Current != x)
+    if (current() != x)
         return;
     if (ok) {
         FailCount = std::max(0, FailCount - 1);
-        Schedule(1, ' ');
+        schedule(EBusAction::AckTimeout);
         status(text + dots + QStringLiteral("! - "));
         return;
     }
     ++FailCount;
-    ActionTimer->stop();
+    stopAction();
     FailExchange();
 }
 
 void TeBusProtocol::AckTimeout() {
     if (InLibraryCall)
         return; // a send is on its way; it arms its own time-out
-    TXChgBytes* x = Current;
+    TXChgBytes* x = current();
     if (!x || x->IsRaw || x->IsRead) {
-        ActionTimer->stop();
+        stopAction();
         return;
     }
     if (WriteResends < Retries) {
@@ -400,7 +401,7 @@ void TeBusProtocol::AckTimeout() {
         const TXChgByte* first = x->at(x->First);
         if (first && (first->Cmd == 'S' || first->Cmd == 's') && first->Addr == 0 &&
             first->Value == 0) {
-            ActionTimer->stop();
+            stopAction();
             FinishExchange(); // this write resets the device, which then cannot acknowledge
             return;
         }
@@ -408,7 +409,7 @@ void TeBusProtocol::AckTimeout() {
         SendWritePayload(); // arms the next time-out itself
         return;
     }
-    ActionTimer->stop();
+    stopAction();
     status(QStringLiteral("TimeOut"));
     x->FailReported = true;
     FailExchange();
@@ -421,7 +422,7 @@ void TeBusProtocol::OnReceive(std::uint32_t message) {
     status(QStringLiteral("Get_") + QString::number(m->data.size()) +
            QStringLiteral("_DataFromMaster"));
     Log(QStringLiteral("eBus Rx from M") + hex2(m->source) + QStringLiteral("= "), m->data);
-    TXChgBytes* x = Current;
+    TXChgBytes* x = current();
     if (m->primary != MemoryService || m->secondary != MemWriteAck || m->data.empty() ||
         m->data[0] != 0 || !x)
         return;
@@ -430,14 +431,13 @@ void TeBusProtocol::OnReceive(std::uint32_t message) {
         return;
     for (; x->Position <= LastSent; ++x->Position)
         if (x->Position < x->Count())
-            rt().post(x->NotifyWindow.data(),
-                      Message{MsgId::ItemAnswered, x->Position, exchangeParam(x)});
+            rt().post(x->NotifyWindow.data(), exchangeMessage(MsgId::ItemAnswered, x->Position, x));
     WriteResends = 0;
-    ActionTimer->stop(); // acknowledged: the next payload arms its own time-out
+    stopAction(); // acknowledged: the next payload arms its own time-out
 }
 
 void TeBusProtocol::SendRaw() {
-    TXChgBytes* x = Current;
+    TXChgBytes* x = current();
     auto* raw = dynamic_cast<TXChgBytes_eBus*>(x);
     if (!raw || !IsOpen()) {
         FailExchange();
@@ -456,12 +456,12 @@ void TeBusProtocol::SendRaw() {
         break;
     case TXChgBytes_eBus::MasterToSlave: {
         std::vector<std::uint8_t> answer;
-        for (int attempt = 0; attempt < Retries && Current == x && !ok; ++attempt) {
+        for (int attempt = 0; attempt < Retries && current() == x && !ok; ++attempt) {
             answer.clear();
             ok = m_driver->sendMasterToSlave(LibHandle, raw->RawSlave, raw->RawPrimary,
                                              raw->RawSecondary, tx, answer);
         }
-        if (Current != x)
+        if (current() != x)
             break;
         const std::size_t n = std::min(answer.size(), raw->RawRx.size());
         std::copy_n(answer.begin(), n, raw->RawRx.begin());
@@ -479,7 +479,7 @@ void TeBusProtocol::SendRaw() {
     if (life.expired())
         return;
     InLibraryCall = false;
-    if (Current != x)
+    if (current() != x)
         return;
     if (answered)
         FinishExchange();
@@ -490,19 +490,17 @@ void TeBusProtocol::SendRaw() {
 int TeBusProtocol::DirectExchange(char, std::uint16_t, TXChgBytes* x, std::uint16_t) {
     if (!x || !IsOpen() || InLibraryCall || x->Count() == 0)
         return -1;
-    if (Current && Current != x) {
+    if (current() && current() != x) {
         // The running exchange goes back to the head of the queue and starts over later.
         TXChgBytes* running = takeCurrent();
-        ActionTimer->stop();
+        stopAction();
+        m_action = EBusAction::None;
         running->Position = running->First - 1;
-        running->Next = host().XchgQueue;
-        host().XchgQueue = running;
-        running->State = XchgState::Queued;
-        host().attach(running);
+        requeueFirst(*running);
     }
     if (x->State == XchgState::Queued)
         Cancel(x);
-    Current = x;
+    setCurrent(x);
     x->State = XchgState::Running;
     host().attach(x);
     LastSent = -1;
@@ -518,7 +516,7 @@ int TeBusProtocol::DirectExchange(char, std::uint16_t, TXChgBytes* x, std::uint1
     std::vector<std::uint8_t> answer;
     const std::weak_ptr<bool> life = m_life;
     const bool ok = callRead(Target.target, MemoryService, MemRead, Payload, answer);
-    if (life.expired() || Current != x)
+    if (life.expired() || current() != x)
         return -1;
     // A busy or short answer carries no value.
     if (!ok || answer.size() < 2 || answer[0] != 0) {
@@ -526,7 +524,7 @@ int TeBusProtocol::DirectExchange(char, std::uint16_t, TXChgBytes* x, std::uint1
         return -1;
     }
     x->at(0)->Value = answer[1];
-    rt().post(x->NotifyWindow.data(), Message{MsgId::ItemAnswered, 0, exchangeParam(x)});
+    rt().post(x->NotifyWindow.data(), exchangeMessage(MsgId::ItemAnswered, 0, x));
     takeCurrent();
     return answer[1];
 }

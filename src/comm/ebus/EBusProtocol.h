@@ -13,6 +13,15 @@
 
 namespace ardulen {
 
+// What the action timer does when it fires; the numbers show in ScheduleText.
+enum class EBusAction : std::uint8_t {
+    None = 0,
+    AckTimeout = 1, // a write's acknowledgement is late
+    Rest = 2,       // after an exchange; nothing to do when it fires
+    ProcessQueue = TBusProtocol::QueueAction,
+    BusyRetry = 6, // the device was busy: ask again after BusyWaitMs
+};
+
 // The eBus protocol: the PC is a bus master; device memory is read with the memory service
 // 0x50/0x00 at the device's slave address and written with 0x50/0x01 to its master address,
 // which acknowledges later with 0x50/0x02. Raw exchanges carry prepared telegrams.
@@ -32,12 +41,6 @@ public:
     QString PortName() const override;
     QString StatusText() const override;
     QString ScheduleText() const override;
-    void Run() override;
-    void ProcessQueue() override;
-    void BeginExchange() override;
-    void FinishExchange() override;
-    void Schedule(int action, std::uint8_t ch) override;
-    void ActionTimerTick() override;
     int DirectExchange(char command, std::uint16_t address, TXChgBytes* x,
                        std::uint16_t value) override;
     void ShowSetup() override;
@@ -50,6 +53,7 @@ public:
     static QString ConnectionText(const TBusProtocol* current);
 
     EBusDriver& driver() const { return *m_driver; }
+    EBusAction action() const { return m_action; }
 
     eBusSettings Settings;
     std::uint32_t LibHandle = 0;
@@ -68,7 +72,15 @@ public:
     // The settings dialog, provided by the window layer.
     std::function<void(TeBusProtocol&)> SetupDialog;
 
+protected:
+    void ProcessQueue() override;
+    void BeginExchange() override;
+    void FinishExchange() override;
+    void ScheduleQueue() override;
+    void ActionTimerTick() override;
+
 private:
+    void schedule(EBusAction action);
     void SendNext();
     void SendWritePayload();
     void SendRaw();
@@ -80,6 +92,7 @@ private:
     void status(const QString& text) const;
 
     std::unique_ptr<EBusDriver> m_driver;
+    EBusAction m_action = EBusAction::None;
     int m_unusableAnswers = 0;
     // Library calls keep the event loop running, and a handler may free this protocol
     // meanwhile; code after such a call checks this first.

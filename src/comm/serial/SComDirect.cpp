@@ -21,7 +21,7 @@ std::span<const std::uint8_t> bytesOf(const QByteArray& a) {
 
 int TSComProtocol::DirectExchange(char command, std::uint16_t address, TXChgBytes* x,
                                   std::uint16_t value) {
-    if (DirectBusy || !IsOpen())
+    if (m_directBusy || !IsOpen())
         return -1;
     if ((command == 'X' || command == 'Y') && address > 255)
         address &= 0xFF;
@@ -29,63 +29,60 @@ int TSComProtocol::DirectExchange(char command, std::uint16_t address, TXChgByte
     std::uint16_t addr = address;
     MapCommand(cmd, addr);
 
-    DirectBusy = true;
-    HsState = tsFree;
-    ActionTimer->stop();
+    m_directBusy = true;
+    m_hsState = SComState::Free;
+    stopAction();
     ComPort->onReceive = nullptr; // the dialogue below reads by itself
 
     // A running exchange goes back to the queue head; its interrupted item runs again later.
-    if (TXChgBytes* running = Current) {
-        Current = nullptr;
-        CurrentItem = nullptr;
+    if (TXChgBytes* running = current()) {
+        setCurrent(nullptr);
+        setCurrentItem(nullptr);
         running->Position = std::max(running->Position - 1, running->First - 1);
-        running->State = XchgState::Queued;
-        running->Next = host().XchgQueue;
-        host().XchgQueue = running;
-        host().attach(running);
+        requeueFirst(*running);
     }
     if (x) {
         if (x->State == XchgState::Queued)
             TBusProtocol::Cancel(x);
         x->Position = 0;
         x->State = XchgState::Running;
-        host().attach(x); // so that freeing it meanwhile clears Current
-        Current = x;
+        host().attach(x); // so that freeing it meanwhile clears the running slot
+        setCurrent(x);
     } else {
-        Current = m_directHold.get();
+        setCurrent(m_directHold.get());
     }
 
-    const int result = Bluetooth ? DirectBluetooth(cmd, static_cast<std::uint8_t>(addr), value)
-                                 : DirectSerial(cmd, static_cast<std::uint8_t>(addr), value);
+    const int result = m_bluetooth ? DirectBluetooth(cmd, static_cast<std::uint8_t>(addr), value)
+                                   : DirectSerial(cmd, static_cast<std::uint8_t>(addr), value);
 
-    if (x && Current == x) { // neither cancelled nor freed while we waited
+    if (x && current() == x) { // neither cancelled nor freed while we waited
         if (result >= 0 && x->Count() > 0) {
             x->at(0)->Value = static_cast<std::uint8_t>(result);
-            rt().post(x->NotifyWindow.data(), Message{MsgId::ItemAnswered, 0, exchangeParam(x)});
+            rt().post(x->NotifyWindow.data(), exchangeMessage(MsgId::ItemAnswered, 0, x));
         }
         x->State = XchgState::Idle;
         host().detach(x);
     }
-    Current = nullptr;
-    CurrentItem = nullptr;
-    HsState = tsFree;
-    if (!Bluetooth && ComPort->bytesAvailable() > 0)
+    setCurrent(nullptr);
+    setCurrentItem(nullptr);
+    m_hsState = SComState::Free;
+    if (!m_bluetooth && ComPort->bytesAvailable() > 0)
         ComPort->read(ComPort->bytesAvailable()); // leftovers of the dialogue
-    SkipEcho = false;
+    m_skipEcho = false;
     ComPort->onReceive = [this](int count) { onReceive(count); };
-    DirectBusy = false;
-    Schedule(5, ' ');
+    m_directBusy = false;
+    ScheduleQueue();
     return result;
 }
 
 void TSComProtocol::DirectSend(std::uint8_t b) {
     ComPort->write(QByteArray(1, static_cast<char>(b)));
-    LastSent = b;
+    m_lastSent = b;
     rt().post(TraceWindow.data(), Message{MsgId::ByteSent, b, 0});
 }
 
 int TSComProtocol::DirectRead() {
-    const int expected = Echo ? 2 : 1;
+    const int expected = m_echo ? 2 : 1;
     const bool arrived = rt().waitUntil(
         [&] { return !ComPort->isOpen() || ComPort->bytesAvailable() >= expected; }, DirectReadMs);
     int answer = -2;
@@ -111,120 +108,120 @@ int TSComProtocol::DirectSerial(char cmd, std::uint8_t addr, std::uint16_t value
     const auto c = static_cast<std::uint8_t>(cmd);
     const auto v = static_cast<std::uint8_t>(value);
     int result = -1;
-    int state = tsFree;
+    SComState state = SComState::Free;
     int rounds = 0;
-    while (state != tsReady && state != tsFremd && state != tsError) {
+    while (state != SComState::Ready && state != SComState::Fremd && state != SComState::Error) {
         if (!ComPort->isOpen()) {
-            state = tsError;
+            state = SComState::Error;
             break;
         }
         switch (state) {
-        case tsFree:
+        case SComState::Free:
             ComPort->read(ComPort->bytesAvailable());
             if (!address)
                 DirectSend(c);
-            state = tsCmd;
+            state = SComState::Cmd;
             break;
-        case tsCmd:
+        case SComState::Cmd:
             if (address) {
                 DirectSend(addr);
-                state = tsAdr;
+                state = SComState::Adr;
             } else if (const int r = DirectRead(); r == c || (read && r == SubstituteEcho)) {
                 DirectSend(addr);
-                state = tsAdr;
+                state = SComState::Adr;
             } else {
-                state = r == OtherProtocol ? tsFremd : tsSync;
+                state = r == OtherProtocol ? SComState::Fremd : SComState::Sync;
             }
             break;
-        case tsAdr:
+        case SComState::Adr:
             if (address) {
                 result = DirectRead();
-                state = tsReady;
+                state = SComState::Ready;
             } else if (const int r = DirectRead(); r == addr) {
                 DirectSend(read ? addr : v);
-                state = tsDat;
+                state = SComState::Dat;
             } else if (read && r == SubstituteEcho && ++rounds <= MaxDirectSyncRounds) {
                 DirectSend(addr); // as the queued handshake does: the address once more
             } else {
-                state = tsSync;
+                state = SComState::Sync;
             }
             break;
-        case tsDat:
+        case SComState::Dat:
             result = DirectRead();
             if (result < 0) {
-                state = tsSync; // nothing to echo: resynchronise
+                state = SComState::Sync; // nothing to echo: resynchronise
                 break;
             }
             DirectSend(read ? static_cast<std::uint8_t>(result) : (result == v ? ACK : NAK));
-            state = tsAck;
+            state = SComState::Ack;
             break;
-        case tsAck: {
+        case SComState::Ack: {
             const int r = DirectRead();
             if (read)
-                state = r == ACK ? tsReady : tsSync;
+                state = r == ACK ? SComState::Ready : SComState::Sync;
             else if (r == v || r == ACK || (cmd == 'S' && addr == 0 && value == 0))
-                state = tsReady;
+                state = SComState::Ready;
             else
-                state = tsSync;
+                state = SComState::Sync;
             break;
         }
-        case tsSync:
+        case SComState::Sync:
             if (++rounds > MaxDirectSyncRounds) {
-                state = tsError;
+                state = SComState::Error;
                 break;
             }
             DirectDrain(); // bytes still under way would shift every answer after this
             DirectSend(SyncRequest);
             if (DirectRead() == SyncConfirm) {
                 DirectSend(c);
-                state = tsCmd;
+                state = SComState::Cmd;
             }
             break;
         default:
-            state = tsError;
+            state = SComState::Error;
             break;
         }
     }
-    if (state == tsReady)
+    if (state == SComState::Ready)
         return result;
     // A dialogue that did not finish never reports a value; a timed-out answer stays -2.
-    return (state == tsError && result == -2) ? -2 : -1;
+    return (state == SComState::Error && result == -2) ? -2 : -1;
 }
 
 int TSComProtocol::DirectBluetooth(char cmd, std::uint8_t addr, std::uint16_t value) {
-    BtRx.clear();
+    m_btRx.clear();
     const bool read = isSComReadLetter(cmd);
-    BtTx = read ? QByteArray("\xFF\x00\x02", 3) : QByteArray("\xFF\x01\x03", 3);
-    BtTx.append(cmd);
-    BtTx.append(static_cast<char>(addr));
+    m_btTx = read ? QByteArray("\xFF\x00\x02", 3) : QByteArray("\xFF\x01\x03", 3);
+    m_btTx.append(cmd);
+    m_btTx.append(static_cast<char>(addr));
     if (!read)
-        BtTx.append(static_cast<char>(value & 0xFF));
+        m_btTx.append(static_cast<char>(value & 0xFF));
     if (!BtPort->Connected())
         return -1;
-    PollTimer->stop();
+    pollTimer().stop();
     DelayMs(rt(), 100);
     BtPort->Purge();
-    BtPort->Write(BtTx);
-    BtErrors = 0;
-    Log(QStringLiteral("TelXchg Tx= "), bytesOf(BtTx));
+    BtPort->Write(m_btTx);
+    m_btErrors = 0;
+    Log(QStringLiteral("TelXchg Tx= "), bytesOf(m_btTx));
     DelayMs(rt(), 300);
     QByteArray in;
     if (BtPort->Read(in) == 0)
-        BtRx += in;
-    if (BtRx.size() >= 3 && BtRx.size() < static_cast<std::uint8_t>(BtRx[2]) + 3) {
+        m_btRx += in;
+    if (m_btRx.size() >= 3 && m_btRx.size() < static_cast<std::uint8_t>(m_btRx[2]) + 3) {
         DelayMs(rt(), 200);
         if (BtPort->Read(in) == 0)
-            BtRx += in;
+            m_btRx += in;
     }
-    if (!BtRx.isEmpty())
-        Log(QStringLiteral("TelXchg Rx= "), bytesOf(BtRx));
+    if (!m_btRx.isEmpty())
+        Log(QStringLiteral("TelXchg Rx= "), bytesOf(m_btRx));
     int result = -1;
-    const bool complete = BtRx.size() >= 3 && static_cast<std::uint8_t>(BtRx[0]) == 0xFF &&
-                          BtRx.size() >= static_cast<std::uint8_t>(BtRx[2]) + 3;
-    if (complete && BtRx.size() > 4 && BtRx[3] == 0 && BtRx[1] == 0)
-        result = static_cast<std::uint8_t>(BtRx[4]);
-    BtRx.clear();
-    PollTimer->start();
+    const bool complete = m_btRx.size() >= 3 && static_cast<std::uint8_t>(m_btRx[0]) == 0xFF &&
+                          m_btRx.size() >= static_cast<std::uint8_t>(m_btRx[2]) + 3;
+    if (complete && m_btRx.size() > 4 && m_btRx[3] == 0 && m_btRx[1] == 0)
+        result = static_cast<std::uint8_t>(m_btRx[4]);
+    m_btRx.clear();
+    pollTimer().start();
     return result;
 }
 

@@ -21,17 +21,18 @@ constexpr int MaxSyncRestarts = 3;
 // ... and after this many restarts following a pause.
 constexpr int MaxPauseRestarts = 10;
 
-bool inHandshake(std::uint8_t s) {
-    return s >= tsCmd && s <= tsSync;
+bool inHandshake(SComState s) {
+    return s >= SComState::Cmd && s <= SComState::Sync;
 }
 
 } // namespace
 
-const char* SComStateName(int state) {
+const char* SComStateName(SComState state) {
     static constexpr const char* Names[] = {"tsFree",  "tsCmd",    "tsAdr",   "tsDat",
                                             "tsAck",   "tsReady",  "tsRetry", "tsSync",
                                             "tsFremd", "TermXchg", "tsError"};
-    return (state >= 0 && state <= 10) ? Names[state] : "";
+    const auto i = static_cast<std::size_t>(state);
+    return i < std::size(Names) ? Names[i] : "";
 }
 
 TSComProtocol::TSComProtocol(ProtocolHost& host, std::unique_ptr<SerialLine> line,
@@ -47,10 +48,10 @@ TSComProtocol::TSComProtocol(ProtocolHost& host, std::unique_ptr<SerialLine> lin
         BtPort = std::make_unique<TBTPort>();
     ComPort->onReceive = [this](int count) { onReceive(count); };
     ComPort->onLost = [this] {
-        if (Current && !DirectBusy)
+        if (current() && !m_directBusy)
             FailExchange();
     };
-    PollTimer->setCallback([this] { BtPoll(); });
+    pollTimer().setCallback([this] { BtPoll(); });
     m_directHold = std::make_unique<TXChgBytes>(services(), nullptr);
 }
 
@@ -64,19 +65,15 @@ bool TSComProtocol::OpenWithSettings(bool doOpen, const SComSettings& record) {
     if (!doOpen)
         return IsOpen();
     Settings = record;
-    Baud = record.BaudRate;
-    PortNumber = record.PortNumber;
-    ParityLetter = record.Parity.toLatin1();
-    Echo = record.Echo;
-    UsbFlag = record.USB;
-    Bluetooth = record.Bluetooth;
-    if (Bluetooth) {
+    m_echo = record.Echo;
+    m_bluetooth = record.Bluetooth;
+    if (m_bluetooth) {
         ComPort->close();
         if (BtPort->Open(serialPortNameOf(record)) == 0)
-            PollTimer->start();
+            pollTimer().start();
     } else {
         BtPort->Close();
-        PollTimer->stop();
+        pollTimer().stop();
         SerialOpen(*ComPort, record, services().ui);
     }
     return IsOpen();
@@ -89,31 +86,27 @@ bool TSComProtocol::Open() {
 
 bool TSComProtocol::Close() {
     TBusProtocol::Close();
-    ActionTimer->stop();
+    actionTimer().stop();
     ComPort->close();
     BtPort->Close();
-    PollTimer->stop();
-    HsState = tsFree;
+    pollTimer().stop();
+    m_hsState = SComState::Free;
     return !IsOpen();
 }
 
 bool TSComProtocol::IsOpen() const {
-    return Bluetooth ? BtPort->Connected() : ComPort->isOpen();
+    return m_bluetooth ? BtPort->Connected() : ComPort->isOpen();
 }
 
 QString TSComProtocol::PortName() const {
-    if (Bluetooth)
+    if (m_bluetooth)
         return BtPort->PortName();
     const QString name = ComPort->portName();
     return name.isEmpty() ? serialPortNameOf(Settings) : name;
 }
 
-void TSComProtocol::Run() {
-    ProcessQueue();
-}
-
 void TSComProtocol::ProcessQueue() {
-    if (!DirectBusy)
+    if (!m_directBusy)
         TBusProtocol::ProcessQueue();
 }
 
@@ -127,10 +120,10 @@ QString TSComProtocol::StatusText() const {
 }
 
 QString TSComProtocol::ScheduleText() const {
-    if (!ActionTimer->isActive())
+    if (!actionTimer().isActive())
         return QStringLiteral("keine Einplanung !");
-    return QStringLiteral("eingeplant: Action=") + QString::number(Action) +
-           QStringLiteral(" Char=") + QChar(QLatin1Char(static_cast<char>(ActionChar)));
+    return QStringLiteral("eingeplant: Action=") + QString::number(actionCode()) +
+           QStringLiteral(" Char=") + QChar(QLatin1Char(static_cast<char>(actionChar())));
 }
 
 void TSComProtocol::ShowSetup() {
@@ -144,11 +137,11 @@ void TSComProtocol::Setup() {
 
 void TSComProtocol::BeginExchange() {
     TBusProtocol::BeginExchange();
-    if (!Current)
+    if (!current())
         return;
-    ++Current->Position;
-    NakCount = 0;
-    ResyncCount = 0;
+    ++current()->Position;
+    m_nakCount = 0;
+    m_resyncCount = 0;
     m_syncRestarts = 0;
     m_pauseRestarts = 0;
     SendItem();
@@ -156,120 +149,120 @@ void TSComProtocol::BeginExchange() {
 
 void TSComProtocol::FinishExchange() {
     TBusProtocol::FinishExchange();
-    HsState = tsFree;
-    Schedule(5, ' ');
+    m_hsState = SComState::Free;
+    ScheduleQueue();
 }
 
 void TSComProtocol::FailExchange() {
     TBusProtocol::FailExchange();
-    HsState = tsFree;
+    m_hsState = SComState::Free;
 }
 
 void TSComProtocol::Cancel(TXChgBytes* x) {
     // The device may be inside a telegram: its next byte starts a resynchronisation.
-    if (x && x == Current)
-        HsState = tsSync;
+    if (x && x == current())
+        m_hsState = SComState::Sync;
     TBusProtocol::Cancel(x);
-    if (!Current)
-        Schedule(5, ' ');
+    if (!current())
+        ScheduleQueue();
 }
 
-void TSComProtocol::Schedule(int action, std::uint8_t ch) {
-    ActionTimer->stop();
-    if (action == 5) {
-        if (!Current)
-            TBusProtocol::Schedule(5, ch);
-        return;
-    }
-    Action = action;
-    ActionChar = ch;
+void TSComProtocol::ScheduleQueue() {
+    stopAction();
+    m_action = SComAction::ProcessQueue;
+    if (!current())
+        TBusProtocol::ScheduleQueue();
+}
+
+void TSComProtocol::schedule(SComAction action, std::uint8_t ch) {
+    m_action = action;
+    std::uint32_t ms = 0;
     switch (action) {
-    case 1:
-        ActionTimer->setInterval(1000);
-        TimeoutCount = 0;
+    case SComAction::ReplyTimeout:
+        ms = 1000;
+        m_timeoutCount = 0;
         break;
-    case 2:
-        ActionTimer->setInterval(150);
-        break;
-    case 3:
-        ActionTimer->setInterval(500);
+    case SComAction::Resync:
+        ms = 500;
         m_syncTicks = 0;
         break;
-    case 4:
-        ActionTimer->setInterval(500);
+    case SComAction::ForeignPause:
+        ms = 500;
         break;
-    default:
-        ActionTimer->setInterval(0);
+    case SComAction::None:
+    case SComAction::ProcessQueue:
         break;
     }
-    ActionTimer->start();
+    startAction(static_cast<std::uint8_t>(action), ch, ms);
 }
 
 void TSComProtocol::ActionTimerTick() {
-    if (DirectBusy)
+    if (m_directBusy)
         return; // the direct dialogue runs its own time-outs
-    switch (Action) {
-    case 1: {
-        if (Bluetooth || RemoteClient) {
+    switch (m_action) {
+    case SComAction::ReplyTimeout: {
+        if (m_bluetooth || RemoteClient) {
             // No byte to repeat: the answer frame comes or the item fails after 3000 ms.
-            if (TimeoutCount < MaxTimeouts) {
-                ++TimeoutCount;
-                ActionTimer->setInterval(400);
-                ActionTimer->start();
+            if (m_timeoutCount < MaxTimeouts) {
+                ++m_timeoutCount;
+                actionTimer().setInterval(400);
+                actionTimer().start();
             } else {
-                ActionTimer->stop();
+                actionTimer().stop();
                 FailExchange();
             }
             return;
         }
-        if (HsState >= tsAdr && HsState <= tsAck) {
+        if (m_hsState >= SComState::Adr && m_hsState <= SComState::Ack) {
             // Silence inside an item: the device may have reset, and a repeated address or
             // value would then be read as a new command. Resynchronise and restart the item.
             SendByte(SyncRequest, false);
-            Schedule(3, SyncRequest);
-            HsState = tsSync;
+            schedule(SComAction::Resync, SyncRequest);
+            m_hsState = SComState::Sync;
             return;
         }
         std::uint32_t next;
-        if (TimeoutCount < MaxTimeouts) {
-            ++TimeoutCount;
+        if (m_timeoutCount < MaxTimeouts) {
+            ++m_timeoutCount;
             next = 400;
         } else {
             next = 1000;
             FailExchange();
-            if (Action != 1)
+            if (m_action != SComAction::ReplyTimeout)
                 return; // the failure handler queued something and rescheduled
         }
-        if (inHandshake(HsState))
-            SendByte(ActionChar, false);
+        if (inHandshake(m_hsState))
+            SendByte(actionChar(), false);
         else
             next = 3000;
-        ActionTimer->setInterval(next);
-        ActionTimer->start();
+        actionTimer().setInterval(next);
+        actionTimer().start();
         return;
     }
-    case 3:
-        if (HsState != tsSync) {
-            ActionTimer->stop();
+    case SComAction::Resync:
+        if (m_hsState != SComState::Sync) {
+            actionTimer().stop();
             return;
         }
         if (++m_syncTicks > MaxSilentSyncTicks) {
             // The device stays silent: give the exchange up instead of calling forever.
-            ActionTimer->stop();
-            if (Current)
+            actionTimer().stop();
+            if (current())
                 FailExchange();
-            HsState = tsFree;
-            Schedule(5, ' ');
+            m_hsState = SComState::Free;
+            ScheduleQueue();
             return;
         }
         SendByte(SyncRequest, false);
         return;
-    case 4:
-        ActionTimer->stop();
+    case SComAction::ForeignPause:
+        stopAction();
         Resume();
         return;
-    default:
-        TBusProtocol::ActionTimerTick();
+    case SComAction::ProcessQueue:
+        ProcessQueue();
+        return;
+    case SComAction::None:
         return;
     }
 }
@@ -279,23 +272,23 @@ void TSComProtocol::SendByte(std::uint8_t b, bool arm) {
         ComPort->write(QByteArray(1, static_cast<char>(b)));
         rt().post(TraceWindow.data(), Message{MsgId::ByteSent, b, 0});
     }
-    LastSent = b;
-    SkipEcho = Echo;
+    m_lastSent = b;
+    m_skipEcho = m_echo;
     if (arm)
-        Schedule(1, b);
+        schedule(SComAction::ReplyTimeout, b);
 }
 
 void TSComProtocol::SendItem(bool keepBtErrors) {
-    if (!Current)
+    if (!current())
         return;
-    TXChgByte* item = Current->at(Current->Position);
+    TXChgByte* item = current()->at(current()->Position);
     if (!item) {
         services().ui.showMessage(QStringLiteral("Telegramm error"));
         FailExchange(); // nothing can be sent: free the queue instead of waiting forever
         return;
     }
-    CurrentItem = item;
-    ItemValue = item->Value;
+    setCurrentItem(item);
+    m_itemValue = item->Value;
     char cmd = item->Cmd;
     std::uint16_t addr = item->Addr;
     MapCommand(cmd, addr);
@@ -303,31 +296,31 @@ void TSComProtocol::SendItem(bool keepBtErrors) {
     m_wireAddr = static_cast<std::uint8_t>(addr);
     m_read = isSComReadLetter(cmd);
 
-    if (Bluetooth) {
-        BtRx.clear();
-        BtTx = m_read ? QByteArray("\xFF\x00\x02", 3) : QByteArray("\xFF\x01\x03", 3);
-        BtTx.append(cmd);
-        BtTx.append(static_cast<char>(m_wireAddr));
+    if (m_bluetooth) {
+        m_btRx.clear();
+        m_btTx = m_read ? QByteArray("\xFF\x00\x02", 3) : QByteArray("\xFF\x01\x03", 3);
+        m_btTx.append(cmd);
+        m_btTx.append(static_cast<char>(m_wireAddr));
         if (!m_read)
-            BtTx.append(static_cast<char>(ItemValue));
+            m_btTx.append(static_cast<char>(m_itemValue));
         if (BtPort->Connected()) {
-            BtPort->Write(BtTx);
+            BtPort->Write(m_btTx);
             if (!keepBtErrors)
-                BtErrors = 0;
+                m_btErrors = 0;
             Log(QStringLiteral("Tx= "),
-                std::span(reinterpret_cast<const std::uint8_t*>(BtTx.constData()),
-                          static_cast<std::size_t>(BtTx.size())));
+                std::span(reinterpret_cast<const std::uint8_t*>(m_btTx.constData()),
+                          static_cast<std::size_t>(m_btTx.size())));
         }
-        Schedule(1, static_cast<std::uint8_t>(cmd));
+        schedule(SComAction::ReplyTimeout, static_cast<std::uint8_t>(cmd));
     } else if (RemoteClient) {
-        RelayText = QByteArray(1, cmd) + ' ' + static_cast<char>(m_wireAddr) + ' ' +
-                    static_cast<char>(ItemValue);
-        LogText(QStringLiteral("Tx= ") + QString::fromLatin1(RelayText));
-        Schedule(1, static_cast<std::uint8_t>(cmd));
+        m_relayText = QByteArray(1, cmd) + ' ' + static_cast<char>(m_wireAddr) + ' ' +
+                      static_cast<char>(m_itemValue);
+        LogText(QStringLiteral("Tx= ") + QString::fromLatin1(m_relayText));
+        schedule(SComAction::ReplyTimeout, static_cast<std::uint8_t>(cmd));
         rt().send(host().MainWindowHandle.data(), Message{MsgId::RelaySend, 0, 0});
     } else {
         SendByte(static_cast<std::uint8_t>(cmd), true);
-        HsState = tsCmd;
+        m_hsState = SComState::Cmd;
     }
 }
 
@@ -336,19 +329,19 @@ void TSComProtocol::onReceive(int count) {
     for (char c : bytes) {
         const auto b = static_cast<std::uint8_t>(c);
         rt().post(TraceWindow.data(), Message{MsgId::ByteReceived, b, 0});
-        if (Bluetooth || RemoteClient || DirectBusy)
+        if (m_bluetooth || RemoteClient || m_directBusy)
             continue; // the serial handshake is not in charge of this line now
-        if (SkipEcho && b == LastSent) {
-            SkipEcho = false;
+        if (m_skipEcho && b == m_lastSent) {
+            m_skipEcho = false;
             continue;
         }
         // Anything else is the device's, even when it overtook our echo; the echo still comes.
-        LastRx = b;
-        if (inHandshake(HsState)) {
+        if (inHandshake(m_hsState)) {
             HandshakeStep(b);
-        } else if (HsState == tsFree || HsState == tsFremd || HsState == TermXchg) {
+        } else if (m_hsState == SComState::Free || m_hsState == SComState::Fremd ||
+                   m_hsState == SComState::TermXchg) {
             // Another master's traffic: wait for the line to fall silent.
-            if (Current)
+            if (current())
                 Pause();
         }
     }
@@ -356,99 +349,99 @@ void TSComProtocol::onReceive(int count) {
 
 void TSComProtocol::HandshakeStep(std::uint8_t b) {
     const auto cmd = static_cast<std::uint8_t>(m_wireCmd);
-    switch (HsState) {
-    case tsCmd:
+    switch (m_hsState) {
+    case SComState::Cmd:
         if (b == cmd || (b == SubstituteEcho && m_read)) {
             SendByte(m_wireAddr, true);
-            HsState = tsAdr;
+            m_hsState = SComState::Adr;
         } else if (b == SubstituteEcho) {
-            Schedule(3, SyncRequest);
-            HsState = tsSync;
+            schedule(SComAction::Resync, SyncRequest);
+            m_hsState = SComState::Sync;
         } else if (b == Abort) {
             FailExchange();
         } else if (b == OtherProtocol) {
             FailOtherProtocol();
-            HsState = tsFremd;
+            m_hsState = SComState::Fremd;
         } else {
             Pause();
         }
         return;
-    case tsAdr:
+    case SComState::Adr:
         if (b == m_wireAddr) {
-            SendByte(m_read ? m_wireAddr : ItemValue, true);
-            HsState = tsDat;
+            SendByte(m_read ? m_wireAddr : m_itemValue, true);
+            m_hsState = SComState::Dat;
         } else if (b == SubstituteEcho && m_read) {
             SendByte(m_wireAddr, true);
         } else {
-            Schedule(3, SyncRequest);
-            HsState = tsSync;
+            schedule(SComAction::Resync, SyncRequest);
+            m_hsState = SComState::Sync;
         }
         return;
-    case tsDat:
+    case SComState::Dat:
         if (m_read) {
-            ItemValue = b;
+            m_itemValue = b;
             SendByte(b, true);
-        } else if (b == ItemValue) {
+        } else if (b == m_itemValue) {
             SendByte(ACK, true);
-            ResyncCount = 0;
+            m_resyncCount = 0;
         } else {
             SendByte(NAK, true);
-            ++NakCount;
+            ++m_nakCount;
         }
-        HsState = tsAck;
+        m_hsState = SComState::Ack;
         return;
-    case tsAck:
+    case SComState::Ack:
         if (m_read) {
             if (b == ACK) {
-                ResyncCount = 0;
+                m_resyncCount = 0;
                 ItemDone();
-            } else if (b == NAK && ++NakCount < MaxNaks) {
+            } else if (b == NAK && ++m_nakCount < MaxNaks) {
                 SendByte(cmd, true);
-                HsState = tsCmd;
+                m_hsState = SComState::Cmd;
             } else {
-                Schedule(3, SyncRequest);
-                HsState = tsSync;
+                schedule(SComAction::Resync, SyncRequest);
+                m_hsState = SComState::Sync;
             }
-        } else if (LastSent == ACK) {
+        } else if (m_lastSent == ACK) {
             // Only the device's closing ACK (or its value again) shows it took the value; a NAK
             // means our ACK did not reach it, and a stray byte proves nothing.
-            if (b == ACK || b == ItemValue) {
+            if (b == ACK || b == m_itemValue) {
                 ItemDone();
-            } else if (b == NAK && NakCount < MaxNaks) {
+            } else if (b == NAK && m_nakCount < MaxNaks) {
                 SendItem();
-                ++NakCount;
+                ++m_nakCount;
             } else {
-                Schedule(3, SyncRequest);
-                HsState = tsSync;
+                schedule(SComAction::Resync, SyncRequest);
+                m_hsState = SComState::Sync;
             }
-        } else if (NakCount < MaxNaks) {
+        } else if (m_nakCount < MaxNaks) {
             SendItem();
-            ++NakCount;
+            ++m_nakCount;
         } else {
-            Schedule(3, SyncRequest);
-            HsState = tsSync;
+            schedule(SComAction::Resync, SyncRequest);
+            m_hsState = SComState::Sync;
         }
         return;
-    case tsSync:
-        ++ResyncCount;
+    case SComState::Sync:
+        ++m_resyncCount;
         if (b == SyncConfirm) {
-            if (Current && Current->Owner && ++m_syncRestarts > MaxSyncRestarts) {
-                ActionTimer->stop();
+            if (current() && current()->Owner && ++m_syncRestarts > MaxSyncRestarts) {
+                actionTimer().stop();
                 FailExchange();
-            } else if (Current && Current->Owner) {
+            } else if (current() && current()->Owner) {
                 SendByte(cmd, true);
-                HsState = tsCmd;
-            } else if (!Current) {
-                ActionTimer->stop();
-                HsState = tsFree;
+                m_hsState = SComState::Cmd;
+            } else if (!current()) {
+                actionTimer().stop();
+                m_hsState = SComState::Free;
             }
-        } else if (ResyncCount > MaxResyncBytes) {
+        } else if (m_resyncCount > MaxResyncBytes) {
             Pause();
         } else {
-            ++NakCount;
-            if (NakCount < MaxNaks)
-                Schedule(3, SyncRequest);
-            else if (Current && !Current->Owner)
+            ++m_nakCount;
+            if (m_nakCount < MaxNaks)
+                schedule(SComAction::Resync, SyncRequest);
+            else if (current() && !current()->Owner)
                 FinishExchange();
         }
         return;
@@ -458,42 +451,43 @@ void TSComProtocol::HandshakeStep(std::uint8_t b) {
 }
 
 void TSComProtocol::ItemDone() {
-    HsState = tsFree;
-    NakCount = 0;
+    m_hsState = SComState::Free;
+    m_nakCount = 0;
     m_syncRestarts = 0;
     m_pauseRestarts = 0;
-    TXChgBytes* x = Current;
+    TXChgBytes* x = current();
     if (!x)
         return;
     if (!x->Owner) {
         FinishExchange();
         return;
     }
-    x->StoreValue(ItemValue);
-    if (Current == x && x->State == XchgState::Running && x->Position <= x->Last)
+    x->StoreValue(m_itemValue);
+    if (current() == x && x->State == XchgState::Running && x->Position <= x->Last)
         SendItem();
     else
         FinishExchange();
 }
 
 void TSComProtocol::Pause() {
-    if (HsState != tsFremd && HsState != TermXchg)
-        SavedState = HsState;
-    HsState = tsFremd;
-    Schedule(4, 'F');
+    if (m_hsState != SComState::Fremd && m_hsState != SComState::TermXchg)
+        m_savedState = m_hsState;
+    m_hsState = SComState::Fremd;
+    schedule(SComAction::ForeignPause, 'F');
 }
 
 void TSComProtocol::Resume() {
-    if (HsState != tsFremd && HsState != TermXchg)
+    if (m_hsState != SComState::Fremd && m_hsState != SComState::TermXchg)
         return;
-    HsState = SavedState;
-    const bool midItem = (HsState >= tsCmd && HsState <= tsAck) || HsState == tsSync;
-    if (midItem && Current && Current->Owner && ++m_pauseRestarts > MaxPauseRestarts) {
+    m_hsState = m_savedState;
+    const bool midItem = (m_hsState >= SComState::Cmd && m_hsState <= SComState::Ack) ||
+                         m_hsState == SComState::Sync;
+    if (midItem && current() && current()->Owner && ++m_pauseRestarts > MaxPauseRestarts) {
         FailExchange(); // the item never gets through: let the window decide
-    } else if (midItem && Current && Current->Owner) {
+    } else if (midItem && current() && current()->Owner) {
         SendItem(); // the item restarts from its command
     } else {
-        HsState = tsFree;
+        m_hsState = SComState::Free;
     }
 }
 
@@ -525,43 +519,43 @@ QString TSComProtocol::BtResultText(int code) {
 }
 
 void TSComProtocol::BtPoll() {
-    if (!Bluetooth)
+    if (!m_bluetooth)
         return;
     QByteArray in;
     if (BtPort->Read(in) != 0 || in.isEmpty()) {
-        if (BtRx.isEmpty())
+        if (m_btRx.isEmpty())
             return;
     } else {
-        BtRx += in;
+        m_btRx += in;
         // Frames start with 0xFF; anything before it is noise.
-        const qsizetype start = BtRx.indexOf('\xFF');
+        const qsizetype start = m_btRx.indexOf('\xFF');
         if (start < 0) {
-            BtRx.clear();
+            m_btRx.clear();
             return;
         }
-        BtRx.remove(0, start);
+        m_btRx.remove(0, start);
         Log(QStringLiteral("Rx= "),
-            std::span(reinterpret_cast<const std::uint8_t*>(BtRx.constData()),
-                      static_cast<std::size_t>(BtRx.size())));
+            std::span(reinterpret_cast<const std::uint8_t*>(m_btRx.constData()),
+                      static_cast<std::size_t>(m_btRx.size())));
     }
-    if (BtRx.size() < 3)
+    if (m_btRx.size() < 3)
         return;
-    const int n = static_cast<std::uint8_t>(BtRx[2]);
-    if (BtRx.size() <= n + 2)
+    const int n = static_cast<std::uint8_t>(m_btRx[2]);
+    if (m_btRx.size() <= n + 2)
         return;
-    const int result = BtRx.size() > 3 ? static_cast<std::uint8_t>(BtRx[3]) : 255;
+    const int result = m_btRx.size() > 3 ? static_cast<std::uint8_t>(m_btRx[3]) : 255;
     if (result == 0) {
-        if (BtRx[1] == 0 && BtRx.size() > 4)
-            ItemValue = static_cast<std::uint8_t>(BtRx[4]);
-        BtRx.clear();
-        if (Current)
+        if (m_btRx[1] == 0 && m_btRx.size() > 4)
+            m_itemValue = static_cast<std::uint8_t>(m_btRx[4]);
+        m_btRx.clear();
+        if (current())
             ItemDone();
         return;
     }
     LogText(BtResultText(result));
-    ++BtErrors;
-    BtRx.clear();
-    if (BtErrors < MaxBtErrors && Current) {
+    ++m_btErrors;
+    m_btRx.clear();
+    if (m_btErrors < MaxBtErrors && current()) {
         if (m_wireCmd == 'S' && m_wireAddr == 0)
             FinishExchange();
         else
@@ -574,8 +568,8 @@ void TSComProtocol::BtPoll() {
 void TSComProtocol::RelayAnswer(const QByteArray& text) {
     if (text.isEmpty())
         return;
-    if (Current && Current->Owner) {
-        ItemValue = static_cast<std::uint8_t>(text[0]);
+    if (current() && current()->Owner) {
+        m_itemValue = static_cast<std::uint8_t>(text[0]);
         ItemDone();
     } else {
         FinishExchange();

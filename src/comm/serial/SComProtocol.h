@@ -11,21 +11,30 @@
 
 namespace ardulen {
 
-// Handshake states; the terminal shows them by these names.
-enum SComState : std::uint8_t {
-    tsFree = 0,
-    tsCmd = 1,
-    tsAdr = 2,
-    tsDat = 3,
-    tsAck = 4,
-    tsReady = 5,
-    tsRetry = 6,
-    tsSync = 7,
-    tsFremd = 8,
+// Handshake states; the terminal shows them by these names and numbers.
+enum class SComState : std::uint8_t {
+    Free = 0,
+    Cmd = 1,
+    Adr = 2,
+    Dat = 3,
+    Ack = 4,
+    Ready = 5,
+    Retry = 6,
+    Sync = 7,
+    Fremd = 8,
     TermXchg = 9,
-    tsError = 10,
+    Error = 10,
 };
-const char* SComStateName(int state);
+const char* SComStateName(SComState state);
+
+// What the action timer does when it fires; the numbers show in ScheduleText.
+enum class SComAction : std::uint8_t {
+    None = 0,
+    ReplyTimeout = 1, // repeat, or resynchronise after silence inside an item
+    Resync = 3,       // "#" until the device answers "?"
+    ForeignPause = 4, // another master talks: wait for silence
+    ProcessQueue = TBusProtocol::QueueAction,
+};
 
 // VIra2: byte-by-byte handshake with echo, page letters for the EEPROM, resynchronisation with
 // "#"/"?". Runs over a serial line, a Bluetooth adapter (whole frames) or the remote relay.
@@ -49,18 +58,11 @@ public:
     bool Close() override;
     bool IsOpen() const override;
     QString PortName() const override;
-    void Run() override;
-    void ProcessQueue() override;
     QString StatusText() const override;
     QString ScheduleText() const override;
     void ShowSetup() override;
     void Setup() override;
-    void BeginExchange() override;
-    void FinishExchange() override;
-    void FailExchange() override;
     void Cancel(TXChgBytes* x) override;
-    void Schedule(int action, std::uint8_t ch) override;
-    void ActionTimerTick() override;
     int DirectExchange(char command, std::uint16_t address, TXChgBytes* x,
                        std::uint16_t value) override;
 
@@ -77,32 +79,28 @@ public:
     // The setup dialog; the window layer sets it.
     std::function<void(TSComProtocol&)> SetupDialog;
 
-    bool Echo = true;
-    bool SkipEcho = false;
-    int PortNumber = 1;
-    std::uint32_t Baud = 2400;
-    char ParityLetter = 'N';
-    std::uint8_t LastSent = 0;
-    std::uint8_t LastRx = 0;
-    std::uint8_t ItemValue = 0;
-    std::uint8_t HsState = tsFree;
-    std::uint8_t SavedState = tsFree;
-    std::int16_t TimeoutCount = 0;
-    std::uint16_t NakCount = 0;
-    std::int16_t ResyncCount = 0;
-    bool UsbFlag = false;
-    int BtErrors = 0;
-    bool Bluetooth = false;
-    QByteArray BtTx;
-    QByteArray BtRx;
-    bool DirectBusy = false;
+    // The adapter echoes every byte we send (set from the settings when opened).
+    bool echo() const { return m_echo; }
+    void setEcho(bool on) { m_echo = on; }
+    bool bluetooth() const { return m_bluetooth; }
+    SComState handshakeState() const { return m_hsState; }
+    SComAction action() const { return m_action; }
     // The 5 bytes command, blank, address, blank, value sent over the remote link.
-    QByteArray RelayText;
+    const QByteArray& relayText() const { return m_relayText; }
+
+    // Arms the action timer for `action` with its interval.
+    void schedule(SComAction action, std::uint8_t ch);
 
     // Result texts of the Bluetooth adapter's answer frames.
     static QString BtResultText(int code);
 
 protected:
+    void ProcessQueue() override;
+    void BeginExchange() override;
+    void FinishExchange() override;
+    void FailExchange() override;
+    void ScheduleQueue() override;
+    void ActionTimerTick() override;
     void SendItem(bool keepBtErrors = false);
     void onReceive(int count);
     void HandshakeStep(std::uint8_t b);
@@ -120,7 +118,23 @@ private:
 
     std::unique_ptr<SerialLine> ComPort;
     std::unique_ptr<PolledPort> BtPort;
-    // The bytes on the wire for CurrentItem (the item itself keeps the window's letter).
+    SComAction m_action = SComAction::None;
+    SComState m_hsState = SComState::Free;
+    SComState m_savedState = SComState::Free;
+    bool m_echo = true;
+    bool m_skipEcho = false;
+    bool m_bluetooth = false;
+    bool m_directBusy = false;
+    std::uint8_t m_lastSent = 0;
+    std::uint8_t m_itemValue = 0;
+    int m_timeoutCount = 0;
+    int m_nakCount = 0;
+    int m_resyncCount = 0;
+    int m_btErrors = 0;
+    QByteArray m_btTx;
+    QByteArray m_btRx;
+    QByteArray m_relayText;
+    // The bytes on the wire for the current item (the item itself keeps the window's letter).
     char m_wireCmd = 0;
     std::uint8_t m_wireAddr = 0;
     bool m_read = false;

@@ -37,10 +37,10 @@ TVozuZorProtocol::TVozuZorProtocol(ProtocolHost& host, std::unique_ptr<SerialLin
     Settings.Echo = true;
     ComPort->onReceive = [this](int count) { onReceive(count); };
     ComPort->onLost = [this] {
-        if (Current)
+        if (current())
             FailExchange();
     };
-    PollTimer->setCallback([this] { BtPoll(); });
+    pollTimer().setCallback([this] { BtPoll(); });
 }
 
 TVozuZorProtocol::~TVozuZorProtocol() {
@@ -53,19 +53,15 @@ bool TVozuZorProtocol::OpenWithSettings(bool doOpen, const CComSettings& record)
     if (!doOpen)
         return IsOpen();
     Settings = record;
-    Baud = record.BaudRate;
-    PortNumber = record.PortNumber;
-    ParityLetter = record.Parity.toLatin1();
     Echo = record.Echo;
-    UsbFlag = record.USB;
     Bluetooth = record.Bluetooth;
     if (Bluetooth) {
         ComPort->close();
         if (BtPort->Open(serialPortNameOf(record)) == 0)
-            PollTimer->start();
+            pollTimer().start();
     } else {
         BtPort->Close();
-        PollTimer->stop();
+        pollTimer().stop();
         SerialOpen(*ComPort, record, services().ui);
     }
     return IsOpen();
@@ -78,10 +74,10 @@ bool TVozuZorProtocol::Open() {
 
 bool TVozuZorProtocol::Close() {
     TBusProtocol::Close();
-    ActionTimer->stop();
+    stopAction();
     ComPort->close();
     BtPort->Close();
-    PollTimer->stop();
+    pollTimer().stop();
     return !IsOpen();
 }
 
@@ -96,10 +92,6 @@ QString TVozuZorProtocol::PortName() const {
     return name.isEmpty() ? serialPortNameOf(Settings) : name;
 }
 
-void TVozuZorProtocol::Run() {
-    ProcessQueue();
-}
-
 QString TVozuZorProtocol::StatusText() const {
     if (!IsOpen())
         return QStringLiteral("VozuZor offline");
@@ -110,11 +102,11 @@ QString TVozuZorProtocol::StatusText() const {
 }
 
 QString TVozuZorProtocol::ScheduleText() const {
-    if (!ActionTimer->isActive())
-        return QStringLiteral("Timer nicht eingeplant !! (Action=") + QString::number(Action) +
-               QLatin1Char(')');
-    return QStringLiteral("eingeplant: Action=") + QString::number(Action) +
-           QStringLiteral(" Char=") + QChar(QLatin1Char(static_cast<char>(ActionChar)));
+    if (!actionScheduled())
+        return QStringLiteral("Timer nicht eingeplant !! (Action=") +
+               QString::number(actionCode()) + QLatin1Char(')');
+    return QStringLiteral("eingeplant: Action=") + QString::number(actionCode()) +
+           QStringLiteral(" Char=") + QChar(QLatin1Char(static_cast<char>(actionChar())));
 }
 
 void TVozuZorProtocol::ShowSetup() {
@@ -130,10 +122,10 @@ void TVozuZorProtocol::Setup() {
 
 void TVozuZorProtocol::BeginExchange() {
     TBusProtocol::BeginExchange();
-    if (!Current)
+    if (!current())
         return;
-    LastIndex = Current->Position;
-    ++Current->Position;
+    LastIndex = current()->Position;
+    ++current()->Position;
     RepeatCount = 0;
     RxTrace.clear();
     BuildAndSend();
@@ -141,62 +133,67 @@ void TVozuZorProtocol::BeginExchange() {
 
 void TVozuZorProtocol::FinishExchange() {
     TBusProtocol::FinishExchange();
-    Schedule(5, 's');
+    ScheduleQueue();
 }
 
 void TVozuZorProtocol::FailExchange() {
     TBusProtocol::FailExchange();
-    Schedule(5, 's');
+    ScheduleQueue();
 }
 
 void TVozuZorProtocol::Cancel(TXChgBytes* x) {
-    if (x && x == Current)
+    if (x && x == current())
         Description.clear();
     TBusProtocol::Cancel(x);
 }
 
-void TVozuZorProtocol::Schedule(int action, std::uint8_t ch) {
-    if (logging() && action != Action)
-        LogText(QStringLiteral("TimeOutStart: act=") + QString::number(action));
-    ActionTimer->stop();
-    if (action == 5) {
-        TBusProtocol::Schedule(5, ch);
-        return;
-    }
-    Action = action;
-    ActionChar = ch;
-    ActionTimer->setInterval(action == 1 ? 1000u : action == 2 ? 330u : 5000u);
-    ActionTimer->start();
+void TVozuZorProtocol::ScheduleQueue() {
+    if (logging() && m_action != CComAction::ProcessQueue)
+        LogText(QStringLiteral("TimeOutStart: act=") + QString::number(TBusProtocol::QueueAction));
+    m_action = CComAction::ProcessQueue;
+    TBusProtocol::ScheduleQueue();
+}
+
+void TVozuZorProtocol::schedule(CComAction action, std::uint8_t ch) {
+    if (logging() && action != m_action)
+        LogText(QStringLiteral("TimeOutStart: act=") + QString::number(static_cast<int>(action)));
+    m_action = action;
+    const std::uint32_t ms = action == CComAction::ReplyTimeout   ? 1000u
+                             : action == CComAction::AfterRefusal ? 330u
+                                                                  : 5000u;
+    startAction(static_cast<std::uint8_t>(action), ch, ms);
 }
 
 void TVozuZorProtocol::ActionTimerTick() {
-    switch (Action) {
-    case 1:
-        if (Current && RepeatCount < MaxRepeats) {
+    switch (m_action) {
+    case CComAction::ReplyTimeout:
+        if (current() && RepeatCount < MaxRepeats) {
             ++RepeatCount;
             Send(QStringLiteral("iSendRepeat=") + QString::number(RepeatCount));
             return;
         }
-        ActionTimer->stop();
-        if (Current && !Current->FailReported) {
-            Current->FailReported = true;
+        stopAction();
+        if (current() && !current()->FailReported) {
+            current()->FailReported = true;
             FailExchange();
         }
         return;
-    case 2:
-        if (Current)
+    case CComAction::AfterRefusal:
+        if (current())
             Send(QStringLiteral("taoNachNAK"));
         else
-            Schedule(5, 's');
+            ScheduleQueue();
         return;
-    default:
-        TBusProtocol::ActionTimerTick();
+    case CComAction::ProcessQueue:
+        ProcessQueue();
+        return;
+    case CComAction::None:
         return;
     }
 }
 
 TXChgBytes_CCom* TVozuZorProtocol::rawCurrent() const {
-    return Current && Current->IsRaw ? dynamic_cast<TXChgBytes_CCom*>(Current) : nullptr;
+    return current() && current()->IsRaw ? dynamic_cast<TXChgBytes_CCom*>(current()) : nullptr;
 }
 
 void TVozuZorProtocol::logBytes(const QString& prefix, const QByteArray& bytes) const {
@@ -204,7 +201,7 @@ void TVozuZorProtocol::logBytes(const QString& prefix, const QByteArray& bytes) 
 }
 
 void TVozuZorProtocol::BuildAndSend() {
-    TXChgBytes* x = Current;
+    TXChgBytes* x = current();
     if (!x)
         return;
     if (x->IsRaw) {
@@ -214,13 +211,19 @@ void TVozuZorProtocol::BuildAndSend() {
             return;
         }
         Telegram = raw->RawTelegram;
-        Mode = raw->RawMode >= 0 ? 1 : -1;
+        if (raw->RawMode >= 0) {
+            m_expect = CComAnswer::Values;
+            m_expectedValues = 1;
+        } else {
+            m_expect = CComAnswer::Acknowledge;
+        }
         Send(QStringLiteral("start_XChg"));
         return;
     }
     Telegram.clear();
     Description.clear();
-    Mode = 0;
+    m_expect = CComAnswer::None;
+    m_expectedValues = 0;
     if (x->Position >= 0 && x->Position < x->Count()) {
         const int last = std::min(x->Last, x->Count() - 1);
         char letter = 0;
@@ -236,7 +239,7 @@ void TVozuZorProtocol::BuildAndSend() {
                     break;
                 Description += QLatin1Char('+');
                 if (x->IsRead) {
-                    ++Mode;
+                    ++m_expectedValues;
                 } else {
                     Telegram.append(static_cast<char>(item->Value));
                     Telegram[0] = static_cast<char>(Telegram.size());
@@ -248,12 +251,13 @@ void TVozuZorProtocol::BuildAndSend() {
                 const auto low = static_cast<char>(item->Addr & 0xFF);
                 if (x->IsRead) {
                     Telegram = QByteArray("\x04\x21", 2) + area + low;
-                    Mode = 1;
+                    m_expect = CComAnswer::Values;
+                    m_expectedValues = 1;
                     Description = QStringLiteral("K3_rd of") + QString::number(item->Addr);
                 } else {
                     Telegram =
                         QByteArray("\x05\x31", 2) + area + low + static_cast<char>(item->Value);
-                    Mode = -1;
+                    m_expect = CComAnswer::Acknowledge;
                     Description = QStringLiteral("K4_wr: ") + QString::number(item->Addr) +
                                   QStringLiteral(":=") + QString::number(item->Value);
                 }
@@ -297,7 +301,7 @@ void TVozuZorProtocol::Send(const QString& reason, bool keepBtErrors) {
         logBytes(reason + QStringLiteral(": Tx="), out);
     // The adapter runs the line itself, so there is no echo of ours to wait for.
     EchoPending = Echo && !Bluetooth;
-    Schedule(1, '0');
+    schedule(CComAction::ReplyTimeout, '0');
 }
 
 void TVozuZorProtocol::onReceive(int count) {
@@ -325,19 +329,19 @@ void TVozuZorProtocol::onReceive(int count) {
 void TVozuZorProtocol::Evaluate() {
     if (RxBuf.isEmpty())
         return;
-    if (!Current) {
+    if (!current()) {
         if (logging())
             LogText(QStringLiteral("Rx=0_") + HexBytes(bytesOf(RxBuf)) +
                     QStringLiteral("- actService=nil !?") + QString::number(rt().now()));
         RxBuf.clear();
-        Schedule(5, 's');
+        ScheduleQueue();
         return;
     }
-    TXChgBytes* x = Current;
+    TXChgBytes* x = current();
     TXChgBytes_CCom* raw = rawCurrent();
     const auto first = at(RxBuf, 0);
 
-    if (RxBuf.size() == 1 && first == Acknowledge && Mode < 0) {
+    if (RxBuf.size() == 1 && first == Acknowledge && m_expect == CComAnswer::Acknowledge) {
         if (raw) {
             raw->RawAnswer = RxBuf;
         } else {
@@ -347,7 +351,7 @@ void TVozuZorProtocol::Evaluate() {
         RepeatCount = 0;
         if (!EchoPending)
             logBytes(QStringLiteral("Rx=2_"), RxBuf);
-        if (!raw && Current == x && x->Position <= x->Last)
+        if (!raw && current() == x && x->Position <= x->Last)
             BuildAndSend();
         else
             FinishExchange();
@@ -364,17 +368,17 @@ void TVozuZorProtocol::Evaluate() {
                 FinishExchange();
         } else if (RepeatCount >= MaxRepeats) {
             // Refused to the end: tell the window instead of leaving it waiting.
-            ActionTimer->stop();
+            stopAction();
             FailExchange();
         }
         return; // otherwise the reply time-out repeats the telegram
     }
 
-    Schedule(1, static_cast<std::uint8_t>('0' + RxBuf.size()));
+    schedule(CComAction::ReplyTimeout, static_cast<std::uint8_t>('0' + RxBuf.size()));
     if (first == 0) {
         ++RepeatCount;
         if (RepeatCount < MaxRepeats)
-            Schedule(2, 'W');
+            schedule(CComAction::AfterRefusal, 'W');
         else
             FailExchange();
         return;
@@ -391,7 +395,7 @@ void TVozuZorProtocol::Evaluate() {
             raw->RawAnswer = answer;
             logBytes(QStringLiteral("Rx=3_"), RxBuf);
             FailOtherProtocol();
-            Schedule(5, 's');
+            ScheduleQueue();
         } else if (!intact) {
             RxBuf.clear();
         } else {
@@ -402,14 +406,15 @@ void TVozuZorProtocol::Evaluate() {
         return;
     }
     // Without our echo, or not the answer this telegram asked for: the time-out repeats.
-    if ((Echo && EchoPending) || !intact || Mode < 1 || n - 1 < Mode) {
+    if ((Echo && EchoPending) || !intact || m_expect != CComAnswer::Values ||
+        n - 1 < m_expectedValues) {
         RxBuf.clear();
         return;
     }
     for (int k = 1; k <= n - 1 && x->Position <= LastIndex; ++k)
         x->StoreValue(at(answer, k));
     RepeatCount = 0;
-    if (Current == x && x->Position <= x->Last) {
+    if (current() == x && x->Position <= x->Last) {
         logBytes(QStringLiteral("Rx=1_"), RxBuf);
         BuildAndSend();
     } else {
@@ -445,7 +450,7 @@ void TVozuZorProtocol::BtPoll() {
         if (BtErrors > 4) {
             RxBuf.clear();
             FailExchange();
-        } else if (Current) {
+        } else if (current()) {
             Send(QString(), true);
         } else {
             RxBuf.clear();
@@ -453,7 +458,7 @@ void TVozuZorProtocol::BtPoll() {
     }
 }
 
-std::int32_t OpenVozuZorProt(ProtocolHost& host, std::int32_t) {
+std::int32_t OpenVozuZorProt(ProtocolHost& host) {
     if (TBusProtocol* p = host.CurrentProtocol();
         p && (p->kind() != ProtocolKind::CCom || !dynamic_cast<TVozuZorProtocol*>(p)))
         host.setProtocol(nullptr);

@@ -11,6 +11,21 @@
 
 namespace ardulen {
 
+// What the action timer does when it fires; the numbers show in ScheduleText.
+enum class CComAction : std::uint8_t {
+    None = 0,
+    ReplyTimeout = 1, // the answer is late: repeat the telegram
+    AfterRefusal = 2, // the device was not ready: send again shortly
+    ProcessQueue = TBusProtocol::QueueAction,
+};
+
+// What the telegram on the line asks the device for.
+enum class CComAnswer : std::uint8_t {
+    None,        // nothing sent
+    Acknowledge, // a write or a raw telegram without values: 0x81
+    Values,      // a read: an answer telegram with at least ExpectedValues values
+};
+
 // VozuZor: whole telegrams (length, command, area, address, values, check byte); consecutive
 // addresses of one letter are packed into one telegram. Carries item exchanges and prepared
 // ("raw") telegrams, over a serial line or a Bluetooth adapter. Never blocks.
@@ -30,17 +45,11 @@ public:
     bool Close() override;
     bool IsOpen() const override;
     QString PortName() const override;
-    void Run() override;
     QString StatusText() const override;
     QString ScheduleText() const override;
     void ShowSetup() override;
     void Setup() override;
-    void BeginExchange() override;
-    void FinishExchange() override;
-    void FailExchange() override;
     void Cancel(TXChgBytes* x) override;
-    void Schedule(int action, std::uint8_t ch) override;
-    void ActionTimerTick() override;
     // Not offered by this protocol.
     int DirectExchange(char, std::uint16_t, TXChgBytes*, std::uint16_t) override { return -1; }
 
@@ -51,24 +60,21 @@ public:
     // The setup dialog works on a copy and returns it when it ends with OK.
     std::function<std::optional<CComSettings>(TVozuZorProtocol&, const CComSettings&)> SetupDialog;
 
-    QByteArray RxBuf;
-    QByteArray Telegram;
-    QString RxTrace;
-    QString Description;
-    int RepeatCount = 0;
-    int MaxRepeats = 5;
-    int Mode = 0;
-    int LastIndex = -1;
-    bool Echo = true;
-    int PortNumber = 1;
-    std::uint32_t Baud = 2400;
-    char ParityLetter = 'N';
-    bool UsbFlag = false;
-    bool EchoPending = false;
-    bool Bluetooth = false;
-    int BtErrors = 0;
+    static constexpr int MaxRepeats = 5;
+
+    bool bluetooth() const { return Bluetooth; }
+    CComAction action() const { return m_action; }
+    // Arms the action timer for `action` with its interval.
+    void schedule(CComAction action, std::uint8_t ch);
+    // The telegram last sent.
+    const QByteArray& telegram() const { return Telegram; }
 
 protected:
+    void BeginExchange() override;
+    void FinishExchange() override;
+    void FailExchange() override;
+    void ScheduleQueue() override;
+    void ActionTimerTick() override;
     void BuildAndSend();
     void Send(const QString& reason, bool keepBtErrors = false);
     void onReceive(int count);
@@ -81,11 +87,23 @@ private:
 
     std::unique_ptr<SerialLine> ComPort;
     std::unique_ptr<PolledPort> BtPort;
+    CComAction m_action = CComAction::None;
+    CComAnswer m_expect = CComAnswer::None;
+    int m_expectedValues = 0;
+    QByteArray RxBuf;
+    QByteArray Telegram;
+    QString RxTrace;
+    QString Description;
+    int RepeatCount = 0;
+    int LastIndex = -1;
+    bool Echo = true;
+    bool EchoPending = false;
+    bool Bluetooth = false;
+    int BtErrors = 0;
 };
 
 // Makes the host's protocol a VozuZor protocol on the first serial port (freeing another
-// protocol first) and opens it; -1 (all bits set) when open, otherwise 0. The argument is
-// not used.
-std::int32_t OpenVozuZorProt(ProtocolHost& host, std::int32_t unused = 0);
+// protocol first) and opens it; -1 (all bits set) when open, otherwise 0.
+std::int32_t OpenVozuZorProt(ProtocolHost& host);
 
 } // namespace ardulen
