@@ -73,7 +73,7 @@ ExitCode run(CliContext* ctx, const QStringList&, QString& error) {
     scan.makeEBusScanExchange = &MakeEBusScanExchange;
     const int shownBefore = ctx->ui().linesPrinted();
     scan.Scan();
-    ctx->services().rt.waitUntil([&] { return !scan.ScanActive || shell.otherProtocol; },
+    ctx->services().rt.waitUntil([&] { return !scan.ScanActive() || shell.otherProtocol; },
                                  ScanLimitMs);
     // "Other protocol" follows the failure as a posted message.
     DelayMs(ctx->services().rt, 20);

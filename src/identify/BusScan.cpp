@@ -6,9 +6,12 @@
 #include "comm/serial/VozuZorTelegram.h"
 #include "core/Runtime.h"
 #include "core/UserInterface.h"
+#include "identify/AddressSearch.h"
 #include "identify/DeviceClassifier.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace ardulen {
 
@@ -18,47 +21,44 @@ constexpr int StatusPanel = 3;
 constexpr std::uint16_t FirstIdentityAddress = 239;
 constexpr std::uint16_t LastIdentityAddress = 248;
 
-// eBus slave addresses the scan polls, in order; a slave's master address is 5 below it.
-constexpr std::uint8_t FirstEBusSlave = 8;
 constexpr std::uint8_t EBusMasterOffset = 5;
 
-int eBusProgressOf(std::uint8_t slave) {
-    switch (slave) {
-    case 8:
-        return 1;
-    case 248:
-        return 2;
-    case 24:
-        return 3;
-    case 56:
-        return 4;
-    case 120:
-        return 5;
-    case 36:
-        return 6;
-    case 68:
-        return 7;
-    case 132:
-        return 8;
-    default:
-        return 0;
-    }
+std::uint8_t slaveOf(EBusTarget t) {
+    return static_cast<std::uint8_t>(t);
 }
 
-// 0 when the walk ends after `slave`.
-std::uint8_t eBusNextSlave(std::uint8_t slave) {
-    switch (slave) {
-    case 8:
-        return 248;
-    case 248:
-        return 24;
-    case 24:
-        return 56;
-    case 56:
-        return 120;
-    default:
-        return 0;
+// The progress bar (maximum 5) shows how many targets have been polled.
+int progressOf(EBusTarget t) {
+    switch (t) {
+    case EBusTarget::Slave8:
+        return 1;
+    case EBusTarget::Slave248:
+        return 2;
+    case EBusTarget::Slave24:
+        return 3;
+    case EBusTarget::Slave56:
+        return 4;
+    case EBusTarget::Slave120:
+        return 5;
     }
+    return 0;
+}
+
+// Empty when the walk ends after `t`.
+std::optional<EBusTarget> nextTarget(EBusTarget t) {
+    switch (t) {
+    case EBusTarget::Slave8:
+        return EBusTarget::Slave248;
+    case EBusTarget::Slave248:
+        return EBusTarget::Slave24;
+    case EBusTarget::Slave24:
+        return EBusTarget::Slave56;
+    case EBusTarget::Slave56:
+        return EBusTarget::Slave120;
+    case EBusTarget::Slave120:
+        break;
+    }
+    return std::nullopt;
 }
 
 QString hexByte(std::uint8_t v) {
@@ -92,18 +92,20 @@ std::unique_ptr<TXChgBytes> MakeEBusScanExchange(Services& services, QObject* ow
     x->RawSecondary = 0x04;
     x->RawTxLen = 0;
     x->RawRxLen = 11;
-    x->RawMaster = FirstEBusSlave - EBusMasterOffset;
-    x->RawSlave = FirstEBusSlave;
+    x->RawMaster = slaveOf(EBusTarget::Slave8) - EBusMasterOffset;
+    x->RawSlave = slaveOf(EBusTarget::Slave8);
     x->Add('R', 0);
     return x;
 }
 
 BusScan::BusScan(ProtocolHost& host, ScanShell& shell, DeviceTable& table)
-    : m_host(host), m_shell(shell), m_table(table), m_ebusHold(host.services().rt.createTimer()) {
+    : m_host(host), m_shell(shell), m_table(table), m_ebusHold(host.services().rt.createTimer()),
+      m_search(std::make_unique<AddressSearch>(
+          host.services().rt, [this](std::uint16_t value) { return directAddress(value); })) {
     m_ebusHold->setInterval(EBusProgressHoldMs);
     m_ebusHold->setCallback([this] {
         m_ebusHold->stop();
-        m_shell.setScanProgress(eBusProgressOf(120), false);
+        m_shell.setScanProgress(progressOf(EBusTarget::Slave120), false);
         finishEBusWalk();
     });
 }
@@ -141,16 +143,16 @@ void BusScan::Scan() {
     m_table.clear();
     m_shell.resetBusTree();
     s.ui.setStatusText(StatusPanel, m_shell.messageText(Scanning));
-    if (ScanActive) {
+    if (ScanActive()) {
         s.ui.showMessage(QStringLiteral("Scan active!"));
         return;
     }
     if (!m_host.CurrentProtocol())
         return;
-    ScanActive = true;
     const QString protocol = m_shell.protocolText();
     bool queued = false;
     if (protocolKindOf(protocol) == ProtocolKind::CCom) {
+        m_step = ScanStep::CComIdent;
         if (!m_ccomIdent && makeCComIdentExchange) {
             m_ccomIdent = makeCComIdentExchange(s, this);
             if (m_ccomIdent)
@@ -158,6 +160,7 @@ void BusScan::Scan() {
         }
         queued = enqueueIn(m_ccomIdent.get(), 500);
     } else if (protocolKindOf(protocol) == ProtocolKind::EBus) {
+        m_step = ScanStep::EBusWalk;
         m_shell.setScanProgress(0, true);
         if (!m_ebusScan && makeEBusScanExchange) {
             m_ebusScan = makeEBusScanExchange(s, this);
@@ -170,6 +173,7 @@ void BusScan::Scan() {
         if (!queued)
             m_shell.setScanProgress(0, false);
     } else {
+        m_step = ScanStep::FirstStep;
         m_shell.setDeviceMenuEnabled(false);
         IdentityText.clear();
         // Always start from the identity items: a scan that failed in its second step left
@@ -186,9 +190,17 @@ void BusScan::Scan() {
 }
 
 void BusScan::StopScan() {
-    if (!ScanActive)
+    if (!ScanActive())
         return;
-    for (TXChgBytes* x : {m_scan.get(), m_ebusScan.get()}) {
+    if (m_step == ScanStep::AddressSearch) {
+        m_search->stop();
+        m_step = ScanStep::Idle;
+        if (auto ended = std::exchange(m_searchEnded, nullptr))
+            ended(AddressSearchEnd::Stopped);
+        return;
+    }
+    // A stopped VozuZor identification must not enter a device when its answer comes later.
+    for (TXChgBytes* x : {m_scan.get(), m_ebusScan.get(), m_ccomIdent.get()}) {
         if (!x)
             continue;
         x->ResetState();
@@ -201,7 +213,7 @@ void BusScan::StopScan() {
         m_shell.setScanProgress(0, false);
     }
     m_host.services().ui.setBusy(false);
-    ScanActive = false;
+    m_step = ScanStep::Idle;
 }
 
 int BusScan::directAddress(std::uint16_t value) {
@@ -209,35 +221,34 @@ int BusScan::directAddress(std::uint16_t value) {
     return p ? p->DirectExchange(':', value, nullptr, 0) : -1;
 }
 
-void BusScan::FindAddress() {
-    TBusProtocol* p = m_host.CurrentProtocol();
-    if (!protocolIs(p, ProtocolKind::SCom))
+void BusScan::FindAddress(std::function<void(AddressSearchEnd)> ended) {
+    if (!protocolIs(m_host.CurrentProtocol(), ProtocolKind::SCom)) {
+        if (ended)
+            ended(AddressSearchEnd::Refused);
         return;
-    Runtime& rt = m_host.services().rt;
-    ScanActive = false;
-    directAddress(240);
-    DelayMs(rt, 300);
-    for (int i = 1; i <= 8; ++i) {
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            const int answer = directAddress(static_cast<std::uint16_t>(128 + i));
-            DelayMs(rt, 300);
-            if (answer == 255 - i) {
-                Scan();
-                return;
-            }
-            DelayMs(rt, 300);
-        }
     }
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int answer = directAddress(253);
-        DelayMs(rt, 300);
-        if (answer == 130) {
-            Scan();
-            return;
-        }
-        DelayMs(rt, 300);
+    if (m_step == ScanStep::AddressSearch) {
+        m_host.services().ui.showMessage(QStringLiteral("Scan active!"));
+        if (ended)
+            ended(AddressSearchEnd::Refused);
+        return;
     }
-    m_host.services().ui.showMessage(m_shell.messageText(AddressNotFound));
+    // The search ends a running scan, whose exchange would otherwise run between the questions.
+    StopScan();
+    m_step = ScanStep::AddressSearch;
+    m_searchEnded = std::move(ended);
+    m_search->start([this](bool found) { onAddressSearchEnded(found); });
+}
+
+void BusScan::onAddressSearchEnded(bool found) {
+    m_step = ScanStep::Idle;
+    auto ended = std::exchange(m_searchEnded, nullptr);
+    if (found)
+        Scan();
+    else
+        m_host.services().ui.showMessage(m_shell.messageText(AddressNotFound));
+    if (ended)
+        ended(found ? AddressSearchEnd::Found : AddressSearchEnd::NotFound);
 }
 
 bool BusScan::event(QEvent* e) {
@@ -249,10 +260,10 @@ bool BusScan::event(QEvent* e) {
         onItemAnswered(*m);
         break;
     case MsgId::ExchangeDone:
-        onDone(exchangeOf(*m));
+        onDone(ownExchange(*m));
         break;
     case MsgId::ExchangeFailed:
-        onFailed(exchangeOf(*m));
+        onFailed(ownExchange(*m));
         break;
     case MsgId::OtherProtocol:
         onOtherProtocol();
@@ -263,9 +274,17 @@ bool BusScan::event(QEvent* e) {
     return true;
 }
 
+TXChgBytes* BusScan::ownExchange(const Message& m) const {
+    for (TXChgBytes* x : {m_scan.get(), m_ccomIdent.get(), m_ebusScan.get()})
+        if (isAbout(m, x))
+            return x;
+    return nullptr;
+}
+
 void BusScan::onItemAnswered(const Message& m) {
     TBusProtocol* p = m_host.CurrentProtocol();
-    if (!m_scan || exchangeOf(m) != m_scan.get() ||
+    if (!isAbout(m, m_scan.get()) ||
+        (m_step != ScanStep::FirstStep && m_step != ScanStep::SecondStep) ||
         !(protocolIs(p, ProtocolKind::SCom) || protocolIs(p, ProtocolKind::CCom)))
         return;
     if (const TXChgByte* item = m_scan->at(static_cast<int>(m.wParam)))
@@ -273,54 +292,53 @@ void BusScan::onItemAnswered(const Message& m) {
 }
 
 void BusScan::onDone(TXChgBytes* x) {
-    if (x && x == m_scan.get() && m_scan->Count() > 0) {
-        if (m_scan->at(0)->Cmd == 'C')
-            finishFirstStep();
-        else
-            finishSecondStep();
-    } else if (x && x == m_ccomIdent.get()) {
+    if (!x)
+        return;
+    // A completion that is not the current step's (a stopped scan) is dropped.
+    if (x == m_scan.get() && m_step == ScanStep::FirstStep)
+        finishFirstStep();
+    else if (x == m_scan.get() && m_step == ScanStep::SecondStep)
+        finishSecondStep();
+    else if (x == m_ccomIdent.get() && m_step == ScanStep::CComIdent)
         finishCComIdent();
-    } else if (x && x == m_ebusScan.get()) {
+    else if (x == m_ebusScan.get() && m_step == ScanStep::EBusWalk)
         finishEBusIdent();
+}
+
+void BusScan::pollEBusTarget(EBusTarget target) {
+    m_ebusTarget = target;
+    if (auto* raw = dynamic_cast<TXChgBytes_eBus*>(m_ebusScan.get())) {
+        raw->RawSlave = slaveOf(target);
+        raw->RawMaster = static_cast<std::uint8_t>(slaveOf(target) - EBusMasterOffset);
     }
 }
 
 void BusScan::resetEBusExchange() {
-    if (auto* raw = dynamic_cast<TXChgBytes_eBus*>(m_ebusScan.get())) {
-        raw->RawMaster = FirstEBusSlave - EBusMasterOffset;
-        raw->RawSlave = FirstEBusSlave;
-    }
+    pollEBusTarget(EBusTarget::Slave8);
 }
 
 void BusScan::onEBusNoAnswer() {
     auto* raw = dynamic_cast<TXChgBytes_eBus*>(m_ebusScan.get());
-    if (!raw || !ScanActive)
+    if (!raw || m_step != ScanStep::EBusWalk)
         return;
-    const int position = eBusProgressOf(raw->RawSlave);
+    const int position = progressOf(m_ebusTarget);
     m_shell.setScanProgress(position, true);
-    const std::uint8_t next = eBusNextSlave(raw->RawSlave);
-    if (next != 0) {
-        raw->RawSlave = next;
-        raw->RawMaster = static_cast<std::uint8_t>(next - EBusMasterOffset);
+    if (const std::optional<EBusTarget> next = nextTarget(m_ebusTarget)) {
+        pollEBusTarget(*next);
         if (enqueueIn(raw, EBusNextPollMs))
             return;
         m_shell.setScanProgress(position, false);
         finishEBusWalk();
         return;
     }
-    if (position == eBusProgressOf(120)) {
-        // The full bar stays a moment; the timer is not a blocking wait, so nothing runs inside.
-        m_ebusHold->start();
-        return;
-    }
-    m_shell.setScanProgress(position, false);
-    finishEBusWalk();
+    // The full bar stays a moment; the timer is not a blocking wait, so nothing runs inside.
+    m_ebusHold->start();
 }
 
 void BusScan::finishEBusWalk() {
     Services& s = m_host.services();
     resetEBusExchange();
-    ScanActive = false;
+    m_step = ScanStep::Idle;
     s.ui.setBusy(false);
     s.ui.setStatusText(StatusPanel, QStringLiteral(" "));
     if (m_table[1].DisplayName.isEmpty())
@@ -329,7 +347,7 @@ void BusScan::finishEBusWalk() {
 
 void BusScan::finishEBusIdent() {
     auto* raw = dynamic_cast<TXChgBytes_eBus*>(m_ebusScan.get());
-    if (!raw || !ScanActive)
+    if (!raw)
         return;
     Services& s = m_host.services();
     // Answer of 0x07 0x04: maker, five identity characters, software and hardware version
@@ -359,9 +377,9 @@ void BusScan::finishEBusIdent() {
     entry.TargetAddress = raw->RawSlave;
     LastIdentity = id;
     m_shell.addDeviceNode(name);
-    m_shell.setScanProgress(eBusProgressOf(raw->RawSlave), false);
+    m_shell.setScanProgress(progressOf(m_ebusTarget), false);
     resetEBusExchange();
-    ScanActive = false;
+    m_step = ScanStep::Idle;
     s.ui.setBusy(false);
     s.ui.setStatusText(StatusPanel, QStringLiteral(" "));
     m_shell.deviceIdentified(index);
@@ -375,6 +393,7 @@ void BusScan::finishFirstStep() {
     m_scan->Add('R', address);
     m_scan->Add('R', static_cast<std::uint16_t>(address + 1));
     m_scan->SetRange(0, 0);
+    m_step = ScanStep::SecondStep;
     if (IdentityText == QLatin1String("QS01AA700A") ||
         IdentityText == QLatin1String("0000AA999A")) {
         IdentityText += QStringLiteral("01");
@@ -390,7 +409,7 @@ void BusScan::finishFirstStep() {
 void BusScan::finishSecondStep() {
     Services& s = m_host.services();
     fillScanItems();
-    ScanActive = false;
+    m_step = ScanStep::Idle;
     const int index = m_table.addDevice();
     LastIdentity = IdentityText;
 
@@ -427,13 +446,13 @@ void BusScan::finishCComIdent() {
     entry.DisplayName = c.displayName;
     s.ui.setBusy(false);
     s.ui.setStatusText(StatusPanel, QStringLiteral(" "));
-    ScanActive = false;
+    m_step = ScanStep::Idle;
     m_shell.deviceIdentified(index);
 }
 
 void BusScan::reportNoDevice() {
     Services& s = m_host.services();
-    ScanActive = false;
+    m_step = ScanStep::Idle;
     s.ui.setBusy(false);
     s.ui.setStatusText(StatusPanel, QStringLiteral(" "));
     m_shell.setDeviceMenuEnabled(true);
@@ -461,14 +480,20 @@ void BusScan::onFailed(TXChgBytes* x) {
         onEBusNoAnswer();
         return;
     }
+    const bool current = x == m_scan.get()
+                             ? (m_step == ScanStep::FirstStep || m_step == ScanStep::SecondStep)
+                             : m_step == ScanStep::CComIdent;
     if (x == m_scan.get())
         fillScanItems();
-    reportNoDevice();
+    if (current)
+        reportNoDevice();
 }
 
 void BusScan::onOtherProtocol() {
-    if (ScanActive) {
-        ScanActive = false;
+    if (m_step == ScanStep::AddressSearch) {
+        StopScan();
+    } else if (ScanActive()) {
+        m_step = ScanStep::Idle;
         m_host.services().ui.setBusy(false);
     }
     endScanQuietly();

@@ -10,6 +10,7 @@
 
 namespace ardulen {
 
+class AddressSearch;
 class ProtocolHost;
 class Timer;
 
@@ -43,6 +44,21 @@ public:
     virtual void deviceIdentified(int index) = 0;
 };
 
+// Where a scan stands. VIra2 identifies in two steps on the scan exchange: the ten identity
+// characters, then the two variant bytes.
+enum class ScanStep { Idle, FirstStep, SecondStep, CComIdent, EBusWalk, AddressSearch };
+
+// The eBus slave addresses the scan polls, in this order; the master address is 5 below.
+enum class EBusTarget : std::uint8_t {
+    Slave8 = 8,
+    Slave248 = 248,
+    Slave24 = 24,
+    Slave56 = 56,
+    Slave120 = 120,
+};
+
+enum class AddressSearchEnd { Found, NotFound, Stopped, Refused };
+
 // The bus scan and the identification of the device it finds, for VIra2, VozuZor and eBus. It
 // is the notify window of its own exchanges.
 class BusScan : public QObject {
@@ -57,11 +73,16 @@ public:
     BusScan(ProtocolHost& host, ScanShell& shell, DeviceTable& table);
     ~BusScan() override;
 
-    void Scan();        // F3
-    void StopScan();    // F9
-    void FindAddress(); // "&Find Adr"
+    void Scan();     // F3
+    void StopScan(); // F9, also ends an address search
+    // "&Find Adr" (VIra2 only): runs for up to about 11 s on timers and then starts the bus
+    // scan when a device answered. `ended` hears how it ended, also when it was refused because
+    // a search runs already or the protocol is not VIra2.
+    void FindAddress(std::function<void(AddressSearchEnd)> ended = {});
 
-    bool ScanActive = false;
+    // Set while a scan or an address search runs; a second start is refused meanwhile.
+    bool ScanActive() const { return m_step != ScanStep::Idle; }
+    ScanStep step() const { return m_step; }
     QString IdentityText;
     QString LastIdentity;
 
@@ -80,6 +101,8 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    // The scan's own exchange the message is about; none for others and for freed ones.
+    TXChgBytes* ownExchange(const Message& m) const;
     void onItemAnswered(const Message& m);
     void onDone(TXChgBytes* x);
     void onFailed(TXChgBytes* x);
@@ -92,6 +115,8 @@ private:
     void finishEBusWalk();
     void finishEBusIdent();
     void resetEBusExchange();
+    void pollEBusTarget(EBusTarget target);
+    void onAddressSearchEnded(bool found);
     void endScanQuietly();
     void reportNoDevice();
     bool enqueueIn(TXChgBytes* x, std::uint32_t ms);
@@ -104,6 +129,10 @@ private:
     std::unique_ptr<TXChgBytes> m_ccomIdent;
     std::unique_ptr<TXChgBytes> m_ebusScan;
     std::unique_ptr<Timer> m_ebusHold; // the pause with the full progress bar
+    std::unique_ptr<AddressSearch> m_search;
+    std::function<void(AddressSearchEnd)> m_searchEnded;
+    ScanStep m_step = ScanStep::Idle;
+    EBusTarget m_ebusTarget = EBusTarget::Slave8;
 };
 
 } // namespace ardulen

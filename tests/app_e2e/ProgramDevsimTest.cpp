@@ -68,7 +68,7 @@ TEST_F(ProgramDevsimTest, ConnectsScansAndOpensTheDeviceWindow) {
 
     ScanConnector& scan = form->scanConnector();
     ASSERT_TRUE(rt.waitUntil(
-        [&] { return scan.table().DeviceCount == 1 && !scan.scan().ScanActive; }, 20000))
+        [&] { return scan.table().DeviceCount == 1 && !scan.scan().ScanActive(); }, 20000))
         << ui.messages.join('|').toStdString();
     EXPECT_EQ(scan.table()[1].DisplayName, "KLD400 VELDOR -Fw01");
     ASSERT_NE(scan.busWindow(), nullptr);

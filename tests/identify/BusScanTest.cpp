@@ -1,10 +1,11 @@
-#include "comm/BusProtocol.h"
 #include "identify/BusScan.h"
+#include "comm/BusProtocol.h"
 #include "sim/runtime/SimRuntime.h"
 #include "support/RecordingUserInterface.h"
 
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 using namespace ardulen;
 
@@ -21,11 +22,11 @@ public:
     bool IsOpen() const override { return open; }
     void BeginExchange() override {
         TBusProtocol::BeginExchange();
-        TXChgBytes* x = Current;
+        TXChgBytes* x = current();
         x->Position = x->First;
         sent.push_back(QString(x->at(0)->Cmd) + QString::number(x->at(0)->Addr));
         sim.callAfter(20, [this, x] {
-            if (Current != x)
+            if (current() != x)
                 return;
             if (mode == Mode::Silent)
                 return FailExchange();
@@ -36,11 +37,12 @@ public:
                 x->StoreValue(memory[QString(item->Cmd) + QString::number(item->Addr)]);
             }
             FinishExchange();
-            Schedule(5, ' ');
+            ScheduleQueue();
         });
     }
     int DirectExchange(char cmd, std::uint16_t addr, TXChgBytes*, std::uint16_t) override {
         direct.push_back(addr);
+        directAt.push_back(rt().now());
         DelayMs(rt(), 5);
         if (cmd == ':' && addr > 128 && addr <= 136 && addr - 128 == deviceAddress)
             return 255 - deviceAddress;
@@ -58,6 +60,7 @@ public:
     std::map<QString, std::uint8_t> memory;
     QStringList sent;
     std::vector<int> direct;
+    std::vector<Tick> directAt;
 };
 
 struct Shell : ScanShell {
@@ -104,13 +107,7 @@ struct BusScanTest : ::testing::Test {
     BusScan scan{host, shell, table};
     ScriptedProtocol* proto = nullptr;
 
-    void SetUp() override {
-        rt.addIdleHook([this] {
-            if (TBusProtocol* p = host.CurrentProtocol())
-                p->Run();
-        });
-        use("SCom");
-    }
+    void SetUp() override { use("SCom"); }
     void use(const char* name) {
         auto p = std::make_unique<ScriptedProtocol>(host, rt, name);
         proto = p.get();
@@ -125,7 +122,7 @@ TEST_F(BusScanTest, Vira2IdentityThenVariant) {
     proto->memory["R121"] = 0;
     proto->memory["R122"] = 1;
     scan.Scan();
-    EXPECT_TRUE(scan.ScanActive);
+    EXPECT_TRUE(scan.ScanActive());
     EXPECT_TRUE(ui.busy);
     EXPECT_EQ(ui.status[3], "Scan wir ausgeführt...");
     EXPECT_FALSE(shell.menuEnabled);
@@ -134,7 +131,7 @@ TEST_F(BusScanTest, Vira2IdentityThenVariant) {
     rt.runFor(200);
 
     EXPECT_EQ(proto->sent, (QStringList{"C239", "R121"}));
-    EXPECT_FALSE(scan.ScanActive);
+    EXPECT_FALSE(scan.ScanActive());
     EXPECT_FALSE(ui.busy);
     EXPECT_EQ(scan.LastIdentity, "0001AA240A01");
     EXPECT_EQ(shell.nodes, QStringList{"KLD400 VELDOR -Fw01"});
@@ -161,7 +158,7 @@ TEST_F(BusScanTest, NoDeviceFound) {
     proto->mode = ScriptedProtocol::Mode::Silent;
     scan.Scan();
     rt.runFor(500);
-    EXPECT_FALSE(scan.ScanActive);
+    EXPECT_FALSE(scan.ScanActive());
     EXPECT_FALSE(ui.busy);
     EXPECT_TRUE(shell.menuEnabled);
     EXPECT_EQ(ui.messages, QStringList{"No device found!\nPlease check connection!"});
@@ -219,29 +216,107 @@ TEST_F(BusScanTest, OtherProtocolSwitchesAndScansAgain) {
     EXPECT_TRUE(ccomQueued);
     EXPECT_EQ(shell.nodes, QStringList{"RGT 760 Fw 01"});
     EXPECT_EQ(table[1].WindowName, "frmKLD_RGT700");
-    EXPECT_FALSE(scan.ScanActive);
+    EXPECT_FALSE(scan.ScanActive());
 }
 
 TEST_F(BusScanTest, AddressSearchFindsAddressThree) {
     proto->deviceAddress = 3;
     proto->setIdentity("0001AA240A");
     const Tick start = rt.now();
-    scan.FindAddress();
+    std::optional<AddressSearchEnd> end;
+    scan.FindAddress([&](AddressSearchEnd e) { end = e; });
+    ASSERT_TRUE(rt.runUntil([&] { return end.has_value(); }, 20000));
+    EXPECT_EQ(end, AddressSearchEnd::Found);
     EXPECT_EQ(proto->direct, (std::vector<int>{240, 129, 129, 130, 130, 131}));
-    EXPECT_TRUE(scan.ScanActive); // the scan it started
+    EXPECT_TRUE(scan.ScanActive()); // the scan it started
+    EXPECT_EQ(scan.step(), ScanStep::FirstStep);
     EXPECT_GE(rt.now() - start, 300u * 6);
+    rt.runFor(500);
+    EXPECT_EQ(shell.nodes, QStringList{"KLD400 VELDOR -Fw01"});
 }
 
 TEST_F(BusScanTest, AddressSearchWithoutAnswer) {
-    scan.FindAddress();
+    std::optional<AddressSearchEnd> end;
+    scan.FindAddress([&](AddressSearchEnd e) { end = e; });
+    ASSERT_TRUE(rt.runUntil([&] { return end.has_value(); }, 20000));
+    EXPECT_EQ(end, AddressSearchEnd::NotFound);
     EXPECT_EQ(proto->direct.size(), 1u + 16u + 2u);
     EXPECT_EQ(ui.messages, QStringList{"ZV-Address not found"});
-    EXPECT_FALSE(scan.ScanActive);
+    EXPECT_FALSE(scan.ScanActive());
+}
+
+// The questions and pauses on the wire are those of the blocking search it replaced: a question
+// (6 ms here), more than 300 ms, the check, more than 300 ms again, the next question.
+TEST_F(BusScanTest, AddressSearchKeepsTheWireTimingAndReturnsAtOnce) {
+    std::optional<AddressSearchEnd> end;
+    Tick endedAt = 0;
+    scan.FindAddress([&](AddressSearchEnd e) { end = e, endedAt = rt.now(); });
+    // Only the wake-up question has run: the pauses are timer steps, not a nested loop.
+    EXPECT_EQ(proto->direct, std::vector<int>{240});
+    EXPECT_EQ(rt.now(), 6u);
+    EXPECT_TRUE(scan.ScanActive());
+    EXPECT_EQ(scan.step(), ScanStep::AddressSearch);
+
+    rt.runFor(12000);
+    std::vector<int> values{240};
+    std::vector<Tick> times{0};
+    for (int probe = 0; probe < 18; ++probe) {
+        values.push_back(probe < 16 ? 129 + probe / 2 : 253);
+        times.push_back(307 + 608 * static_cast<Tick>(probe));
+    }
+    EXPECT_EQ(proto->direct, values);
+    EXPECT_EQ(proto->directAt, times);
+    EXPECT_EQ(end, AddressSearchEnd::NotFound);
+    EXPECT_EQ(endedAt, 307u + 608u * 18u);
+}
+
+TEST_F(BusScanTest, AddressSearchCannotBeReenteredAndStopEndsIt) {
+    std::vector<AddressSearchEnd> ends;
+    const auto record = [&](AddressSearchEnd e) { ends.push_back(e); };
+    scan.FindAddress(record);
+    rt.runFor(1000);
+    scan.FindAddress(record); // a second search
+    scan.Scan();              // F3 while searching
+    EXPECT_EQ(ui.messages, (QStringList{"Scan active!", "Scan active!"}));
+    EXPECT_EQ(ends, std::vector<AddressSearchEnd>{AddressSearchEnd::Refused});
+    rt.runFor(1000);
+    EXPECT_EQ(proto->sent, QStringList{}); // no scan exchange between the questions
+    EXPECT_EQ(proto->direct, (std::vector<int>{240, 129, 129, 130}));
+
+    scan.StopScan();
+    EXPECT_FALSE(scan.ScanActive());
+    rt.runFor(12000);
+    EXPECT_EQ(proto->direct.size(), 4u);
+    EXPECT_EQ(ends, (std::vector<AddressSearchEnd>{AddressSearchEnd::Refused,
+                                                   AddressSearchEnd::Stopped}));
+    EXPECT_EQ(ui.messages.size(), 2);
+}
+
+TEST_F(BusScanTest, AddressSearchEndsARunningScanAndNeedsVira2) {
+    proto->setIdentity("0001AA240A");
+    proto->deviceAddress = 1;
+    scan.Scan();
+    std::optional<AddressSearchEnd> end;
+    scan.FindAddress([&](AddressSearchEnd e) { end = e; });
+    EXPECT_EQ(scan.step(), ScanStep::AddressSearch);
+    rt.runFor(600); // the scan was due after 50 ms
+    EXPECT_TRUE(proto->sent.isEmpty());
+    EXPECT_FALSE(end.has_value());
+    rt.runFor(1000);
+    EXPECT_EQ(end, AddressSearchEnd::Found);
+    EXPECT_EQ(proto->sent, (QStringList{"C239", "R121"}));
+    EXPECT_EQ(table.DeviceCount, 1);
+
+    use("eBus");
+    end.reset();
+    scan.FindAddress([&](AddressSearchEnd e) { end = e; });
+    EXPECT_EQ(end, AddressSearchEnd::Refused);
+    EXPECT_FALSE(scan.ScanActive());
 }
 
 TEST_F(BusScanTest, ClosedLineEndsTheScanAtOnce) {
     proto->open = false;
     scan.Scan();
-    EXPECT_FALSE(scan.ScanActive);
+    EXPECT_FALSE(scan.ScanActive());
     EXPECT_EQ(ui.messages, QStringList{"No device found!\nPlease check connection!"});
 }

@@ -79,10 +79,6 @@ struct EBusScanTest : ::testing::Test {
     ScriptedEBus* bus = nullptr;
 
     void SetUp() override {
-        rt.addIdleHook([this] {
-            if (TBusProtocol* p = host.CurrentProtocol())
-                p->Run();
-        });
         auto p = std::make_unique<ScriptedEBus>(host, rt);
         bus = p.get();
         host.setProtocol(std::move(p));
@@ -205,10 +201,6 @@ TEST(EBusScanOnTheBus, ControllerAtSlave248IsEntered) {
     BusScan scan{host, shell, table};
     scan.makeEBusScanExchange = &MakeEBusScanExchange;
     bus.setSynGenerator(true, 40);
-    rt.addIdleHook([&host] {
-        if (TBusProtocol* p = host.CurrentProtocol())
-            p->Run();
-    });
     auto p = std::make_unique<TeBusProtocol>(host, std::make_unique<sim::SimEBusDriver>(rt, bus));
     p->Settings.StopCounter = 1;
     TeBusProtocol* proto = p.get();

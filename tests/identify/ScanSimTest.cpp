@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace ardulen;
 
@@ -48,10 +49,6 @@ struct ScanSimTest : ::testing::Test {
     std::unique_ptr<BusScan> scan;
 
     void SetUp() override {
-        rt.addIdleHook([this] {
-            if (TBusProtocol* p = host.CurrentProtocol())
-                p->Run();
-        });
         shell.dir = dir.path();
         scan = std::make_unique<BusScan>(host, shell, table);
         scan->makeCComIdentExchange = &MakeCComIdentRequest;
@@ -61,7 +58,7 @@ struct ScanSimTest : ::testing::Test {
         scan.reset();
         host.setProtocol(nullptr); // the protocol's line belongs to the rig
     }
-    void device(const char* firmware, sim::WireProtocol wire) {
+    void device(const char* firmware, sim::WireProtocol wire, std::uint8_t address = 1) {
         const auto fw = sim::builtinFirmware(firmware);
         ASSERT_TRUE(fw);
         for (const sim::GeneratedFile& f : sim::generateFiles(*fw)) {
@@ -73,6 +70,7 @@ struct ScanSimTest : ::testing::Test {
         sim::loadIntoMemory(*fw, memory);
         sim::RigOptions o;
         o.protocol = wire;
+        o.vira2.address = address;
         rig = std::make_unique<sim::SimRig>(rt, o, memory);
     }
     void open(const char* protocol) {
@@ -101,7 +99,7 @@ TEST_F(ScanSimTest, Vira2IdentityAndVariantFromTheFirmwaresSymbols) {
     rig->memory().eeprom[43] = 0; // EEA_VARIANTE of this firmware
     rig->memory().eeprom[44] = 1;
     scan->Scan();
-    ASSERT_TRUE(rt.runUntil([&] { return !scan->ScanActive; }, 10000));
+    ASSERT_TRUE(rt.runUntil([&] { return !scan->ScanActive(); }, 10000));
     EXPECT_EQ(scan->LastIdentity, "0001AA240A01");
     EXPECT_EQ(shell.nodes, QStringList{"KLD400 VELDOR -Fw01"});
     EXPECT_EQ(table[1].SymbolBase, "0001240");
@@ -118,7 +116,7 @@ TEST_F(ScanSimTest, VozuZorDeviceOnAVira2SettingSwitchesAndScansAgain) {
     EXPECT_TRUE(protocolIs(host.CurrentProtocol(), ProtocolKind::CCom));
     EXPECT_EQ(shell.nodes, QStringList{"RGT 760 Fw 01"});
     EXPECT_EQ(table[1].WindowName, "frmKLD_RGT700");
-    EXPECT_FALSE(scan->ScanActive);
+    EXPECT_FALSE(scan->ScanActive());
 }
 
 TEST_F(ScanSimTest, SilentLineIsNoDevice) {
@@ -129,5 +127,18 @@ TEST_F(ScanSimTest, SilentLineIsNoDevice) {
     scan->Scan();
     rt.runFor(10000);
     EXPECT_EQ(ui.messages, QStringList{"No device found!\nPlease check connection!"});
-    EXPECT_FALSE(scan->ScanActive);
+    EXPECT_FALSE(scan->ScanActive());
+}
+
+TEST_F(ScanSimTest, AddressSearchFindsTheDeviceAtAddressFiveAndScansIt) {
+    device("kld400", sim::WireProtocol::Vira2, 5);
+    open("SCom");
+    std::optional<AddressSearchEnd> end;
+    scan->FindAddress([&](AddressSearchEnd e) { end = e; });
+    EXPECT_FALSE(end.has_value()); // the pauses run on timers
+    ASSERT_TRUE(rt.runUntil([&] { return end.has_value(); }, 15000));
+    EXPECT_EQ(end, AddressSearchEnd::Found);
+    ASSERT_TRUE(rt.runUntil([&] { return !scan->ScanActive(); }, 10000));
+    EXPECT_EQ(shell.nodes, QStringList{"KLD400 VELDOR -Fw01"});
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
 }

@@ -90,7 +90,7 @@ TMainForm::TMainForm(Runtime& rt, UserInterface& ui, ProtocolFactory& factory,
     m_controller->host().MainWindowHandle = this;
     m_scan = std::make_unique<ScanConnector>(*this);
     m_controller->startBusScan = [this] { m_scan->scan().Scan(); };
-    m_controller->scanRunning = [this] { return m_scan->scan().ScanActive; };
+    m_controller->scanRunning = [this] { return m_scan->scan().ScanActive(); };
     retranslate();
 }
 

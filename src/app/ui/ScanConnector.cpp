@@ -121,7 +121,7 @@ void ScanConnector::checkChangedDevice(const DeviceEntry& entry, bool vozuZor) {
 }
 
 void ScanConnector::openDeviceWindow() {
-    if (m_scan->ScanActive)
+    if (m_scan->ScanActive())
         return;
     DeviceEntry& entry = m_table.current();
     if (!entry.WindowName.isEmpty() && m_form.FindFormByName(entry.WindowName)) {

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     if (args.isSet(openDevice)) {
         QObject::connect(&deviceWatch, &QTimer::timeout, &form, [&form, &deviceWatch] {
             ScanConnector& scan = form.scanConnector();
-            if (scan.table().DeviceCount > 0 && !scan.scan().ScanActive) {
+            if (scan.table().DeviceCount > 0 && !scan.scan().ScanActive()) {
                 deviceWatch.stop();
                 scan.table().CurrentDevice = 1;
                 scan.openDeviceWindow();
