@@ -1,5 +1,6 @@
 #include "XChgBytes.h"
 
+#include "comm/CommTexts.h"
 #include "comm/ProtocolHost.h"
 #include "core/Runtime.h"
 #include "core/UserInterface.h"
@@ -84,8 +85,8 @@ void TXChgBytes::AddRange(char cmd, std::uint16_t firstAddr, std::uint16_t lastA
 }
 
 void TXChgBytes::outOfRange(int i) const {
-    m_services.ui.showMessage(QStringLiteral("Property \"XChgBytes[..]\": index=") +
-                              QString::number(i) + QStringLiteral(" is out of range !"));
+    m_services.ui.showMessage(
+        CommTexts::tr("Property \"XChgBytes[..]\": index=%1 is out of range !").arg(i));
 }
 
 TXChgByte* TXChgBytes::at(int i) const {

@@ -6,6 +6,7 @@
 #include "symbols/MapFiles.h"
 #include "symbols/SycFile.h"
 #include "symbols/SymIniFile.h"
+#include "symbols/SymbolsTexts.h"
 #include "symbols/VarDefFile.h"
 
 #include <QDir>
@@ -33,8 +34,8 @@ std::optional<QByteArray> readCompanion(const QString& path, UserInterface* ui) 
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         if (ui)
-            ui->showMessage(QStringLiteral("nach \"Reset(txt)\": IoResult=") +
-                            QString::number(static_cast<int>(f.error())));
+            ui->showMessage(SymbolsTexts::tr("nach \"Reset(txt)\": IoResult=%1")
+                                .arg(static_cast<int>(f.error())));
         return std::nullopt;
     }
     return f.readAll();

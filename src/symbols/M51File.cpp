@@ -2,6 +2,7 @@
 
 #include "core/Cp1252.h"
 #include "core/UserInterface.h"
+#include "symbols/SymbolsTexts.h"
 
 #include <QFile>
 #include <optional>
@@ -122,8 +123,7 @@ bool readM51File(const QString& path, SymbolTables& tables, UserInterface* ui) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         if (ui)
-            ui->showMessage(QStringLiteral("File \"") + path +
-                            QStringLiteral("\" does not exsist"));
+            ui->showMessage(SymbolsTexts::tr("File \"%1\" does not exsist").arg(path));
         return false;
     }
     readM51Bytes(f.readAll(), tables);

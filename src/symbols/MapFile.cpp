@@ -2,6 +2,7 @@
 
 #include "core/Cp1252.h"
 #include "core/UserInterface.h"
+#include "symbols/SymbolsTexts.h"
 
 #include <QFile>
 #include <optional>
@@ -252,8 +253,7 @@ bool readMapFile(const QString& path, SymbolTables& tables, UserInterface* ui) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         if (ui)
-            ui->showMessage(QStringLiteral("Datei \"") + path +
-                            QStringLiteral("\" nicht vorhanden"));
+            ui->showMessage(SymbolsTexts::tr("Datei \"%1\" nicht vorhanden").arg(path));
         return false;
     }
     readMapBytes(f.readAll(), tables);

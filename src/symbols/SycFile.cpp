@@ -2,6 +2,7 @@
 
 #include "core/Cp1252.h"
 #include "core/UserInterface.h"
+#include "symbols/SymbolsTexts.h"
 
 #include <QFile>
 
@@ -114,7 +115,7 @@ bool readSycFile(const QString& path, SymbolTables& tables, bool verbose, UserIn
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         if (ui)
-            ui->showMessage(QStringLiteral("Can not open file \"") + path + QStringLiteral("\" "));
+            ui->showMessage(SymbolsTexts::tr("Can not open file \"%1\" ").arg(path));
         return false;
     }
     readSycBytes(f.readAll(), tables, verbose, ui);

@@ -3,6 +3,7 @@
 #include "comm/XChgBytes.h"
 #include "core/UserInterface.h"
 #include "symbols/BusDevice.h"
+#include "symbols/SymbolsTexts.h"
 
 #include <bit>
 #include <cmath>
@@ -120,9 +121,8 @@ bool TmueC_Var::Resolve(TBusDevice* device, bool verbose) {
                                                                                : bit / 8 + 32);
             commands('D', 'S');
             if (DataType != DataType::Bit) {
-                say(name + QStringLiteral("DataType") +
-                    QString::number(static_cast<int>(DataType)) +
-                    QStringLiteral(" changes to  \"dtBit\" !"));
+                say(SymbolsTexts::tr("%1DataType%2 changes to  \"dtBit\" !")
+                        .arg(name, QString::number(static_cast<int>(DataType))));
                 DataType = DataType::Bit;
             }
             ok = true;
@@ -151,7 +151,7 @@ bool TmueC_Var::Resolve(TBusDevice* device, bool verbose) {
     LastAddress = static_cast<std::uint16_t>(Address + cellsOf(DataType) - 1);
     if (!ok && verbose && (Ui || (device && device->Ui))) {
         UserInterface* ui = Ui ? Ui : device->Ui;
-        ui->showInformation(QStringLiteral("Variable ") + SymbolName + QStringLiteral(" unknown"));
+        ui->showInformation(SymbolsTexts::tr("Variable %1 unknown").arg(SymbolName));
     }
     return ok;
 }
@@ -176,8 +176,8 @@ double TmueC_Var::rawValue(const TXChgBytes& x, int i, bool* ok) const {
     case DataType::SMask: {
         if (Mask == 0) {
             say(DataType == DataType::UMask
-                    ? QStringLiteral("% toValue: DataTyp=dtUMask has DataSelMask=$0 !?")
-                    : QStringLiteral("% toValue: DataTyp=dtSMask has DataSelMask=$0 !?"));
+                    ? SymbolsTexts::tr("% toValue: DataTyp=dtUMask has DataSelMask=$0 !?")
+                    : SymbolsTexts::tr("% toValue: DataTyp=dtSMask has DataSelMask=$0 !?"));
             *ok = false;
             return 0;
         }
@@ -216,7 +216,7 @@ void TmueC_Var::fromValue(std::span<std::uint8_t> buffer, int base, double value
     if (p < 0 || p >= 2048)
         p %= 256;
     if (static_cast<int>(DataType) > 8) {
-        say(QStringLiteral("Undefined  datatype in fromValue !"));
+        qCWarning(symbolsTrace, "fromValue: undefined data type %d", static_cast<int>(DataType));
         return;
     }
     // A position before the buffer, or cells past its end, would write outside it.
@@ -238,7 +238,7 @@ void TmueC_Var::fromValue(std::span<std::uint8_t> buffer, int base, double value
     case DataType::UMask:
     case DataType::SMask:
         if (Mask == 0) {
-            say(QStringLiteral("% fromValue: DataTyp=dtUMask has DataSelMask=$0 !?"));
+            qCWarning(symbolsTrace, "fromValue: %s has mask 0", qPrintable(SymbolName));
             return;
         }
         at(0) = static_cast<std::uint8_t>((at(0) & ~Mask) | ((u << trailingZeros(Mask)) & Mask));

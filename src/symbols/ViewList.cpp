@@ -3,6 +3,7 @@
 #include "comm/XChgBytes.h"
 #include "core/UserInterface.h"
 #include "symbols/BusDevice.h"
+#include "symbols/SymbolsTexts.h"
 
 #include <set>
 #include <tuple>
@@ -11,12 +12,7 @@ namespace ardulen {
 
 void TViewList::BuildExchange(TXChgBytes* x) {
     if (!x) {
-        for (const auto& item : m_items)
-            if (item->Ui) {
-                item->Ui->showMessage(
-                    QStringLiteral("%createXChgBytes: XChgBytes=nil --> exit !!"));
-                break;
-            }
+        qCWarning(symbolsTrace, "BuildExchange: no exchange to fill");
         return;
     }
     x->Clear();

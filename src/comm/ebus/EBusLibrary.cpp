@@ -1,5 +1,6 @@
 #include "EBusLibrary.h"
 
+#include "comm/CommTexts.h"
 #include "core/IniFile.h"
 #include "core/Runtime.h"
 #include "core/UserInterface.h"
@@ -112,8 +113,7 @@ bool EBusLibrary::LoadEBusLibrary() {
     const QString file = QFileInfo(m_path).fileName();
     auto lib = std::make_unique<QLibrary>(m_path);
     if (!lib->load()) {
-        m_services.ui.showMessage(QStringLiteral("LoadLibrary(") + file +
-                                  QStringLiteral(") failed!"));
+        m_services.ui.showMessage(CommTexts::tr("LoadLibrary(%1) failed!").arg(file));
         return false;
     }
     auto api = std::make_unique<Api>();
@@ -128,8 +128,7 @@ bool EBusLibrary::LoadEBusLibrary() {
         QString shown = QString::fromLatin1(name);
         shown.replace(QLatin1String("eBUS_"), QLatin1String("eBus_"));
         shown.replace(QLatin1String("eBUSConnect"), QLatin1String("eBusConnect"));
-        m_services.ui.showMessage(QStringLiteral("Function \"") + shown +
-                                  QStringLiteral("\" not found"));
+        m_services.ui.showMessage(CommTexts::tr("Function \"%1\" not found").arg(shown));
         return false;
     };
     const bool all =
@@ -188,8 +187,8 @@ void EBusLibrary::unloadNow() {
         return;
     m_api.reset();
     if (!m_library->unload())
-        m_services.ui.showMessage(QStringLiteral("FreeLibrary(") + QFileInfo(m_path).fileName() +
-                                  QStringLiteral(") failed!"));
+        m_services.ui.showMessage(
+            CommTexts::tr("FreeLibrary(%1) failed!").arg(QFileInfo(m_path).fileName()));
     m_library.reset();
 }
 

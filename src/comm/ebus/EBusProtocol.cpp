@@ -1,5 +1,6 @@
 #include "EBusProtocol.h"
 
+#include "comm/CommTexts.h"
 #include "comm/ebus/EBusPayload.h"
 #include "core/Runtime.h"
 #include "core/UserInterface.h"
@@ -95,7 +96,7 @@ void TeBusProtocol::Connect(bool connect) {
     if (IsOpen()) {
         if (!m_driver->disconnect()) {
             services().ui.showMessage(
-                QStringLiteral("funktion \"eBUS_DisConnect\" war erfolglos ???"));
+                CommTexts::tr("funktion \"eBUS_DisConnect\" war erfolglos ???"));
             return;
         }
         m_driver->freeHandle(LibHandle);
@@ -105,7 +106,7 @@ void TeBusProtocol::Connect(bool connect) {
         PcAddress = Settings.PcAddress;
         LibHandle = m_driver->allocHandle(PcAddress);
         if (LibHandle != 0 && m_driver->lastError() != 0) {
-            services().ui.showMessage(QStringLiteral("Connecting error!"));
+            services().ui.showMessage(CommTexts::tr("Connecting error!"));
             m_driver->freeHandle(LibHandle);
             LibHandle = 0;
         }
@@ -280,7 +281,7 @@ void TeBusProtocol::SendNext() {
     const std::weak_ptr<bool> life = m_life;
     while (TXChgBytes* x = current()) {
         if (!IsOpen()) {
-            services().ui.showMessage(QStringLiteral("No address initialized!"));
+            services().ui.showMessage(CommTexts::tr("No address initialized!"));
             FailExchange();
             return;
         }

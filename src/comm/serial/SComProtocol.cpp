@@ -1,5 +1,6 @@
 #include "comm/serial/SComProtocol.h"
 
+#include "comm/CommTexts.h"
 #include "comm/serial/BTPort.h"
 #include "comm/serial/SComPages.h"
 #include "comm/serial/SerialPortService.h"
@@ -283,7 +284,7 @@ void TSComProtocol::SendItem(bool keepBtErrors) {
         return;
     TXChgByte* item = current()->at(current()->Position);
     if (!item) {
-        services().ui.showMessage(QStringLiteral("Telegramm error"));
+        services().ui.showMessage(CommTexts::tr("Telegramm error"));
         FailExchange(); // nothing can be sent: free the queue instead of waiting forever
         return;
     }
