@@ -11,9 +11,10 @@ namespace ardulen {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TextFileChannel", text);
-}
+// The texts' context, spelled so that lupdate files them where the lookup finds them.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(TextFileChannel)
+};
 
 constexpr int StatusPanel = 2;
 
@@ -31,13 +32,13 @@ bool TextFileChannel::OpenTextForRead(const QString& name) {
     if (isOpen())
         CloseTextFile();
     if (!QFileInfo::exists(name)) {
-        m_ui.showInformation(tr("Datei ") + name + tr("existiert nicht!"));
+        m_ui.showInformation(Texts::tr("Datei ") + name + Texts::tr("existiert nicht!"));
         return false;
     }
-    m_ui.setStatusText(StatusPanel, tr("Datei öffnen..."));
+    m_ui.setStatusText(StatusPanel, Texts::tr("Datei öffnen..."));
     QFile f(name);
     if (!f.open(QIODevice::ReadOnly)) {
-        m_ui.showMessage(tr("Fehler beim Öffnen der Datei"));
+        m_ui.showMessage(Texts::tr("Fehler beim Öffnen der Datei"));
         m_ui.setStatusText(StatusPanel, QString());
         return false;
     }
@@ -52,15 +53,15 @@ bool TextFileChannel::CreateTextForWrite(const QString& name) {
     if (isOpen())
         CloseTextFile();
     if (QFileInfo::exists(name)) {
-        const QString question = tr("Datei ") + name + tr(" existiert bereits!") +
-                                 QLatin1Char('\n') + tr("Überschreiben?");
+        const QString question = Texts::tr("Datei ") + name + Texts::tr(" existiert bereits!") +
+                                 QLatin1Char('\n') + Texts::tr("Überschreiben?");
         if (m_ui.askYesNo(question) != Answer::Yes)
             return false;
     }
-    m_ui.setStatusText(StatusPanel, tr("Datei speichern..."));
+    m_ui.setStatusText(StatusPanel, Texts::tr("Datei speichern..."));
     auto out = std::make_unique<QSaveFile>(name);
     if (!out->open(QIODevice::WriteOnly)) {
-        m_ui.showMessage(tr("Fehler beim Erstellen der Datei"));
+        m_ui.showMessage(Texts::tr("Fehler beim Erstellen der Datei"));
         m_ui.setStatusText(StatusPanel, QString());
         return false;
     }
@@ -75,8 +76,8 @@ bool TextFileChannel::CloseTextFile() {
     if (m_mode == Mode::Write && m_out) {
         ok = m_out->commit();
         if (!ok) {
-            m_ui.showMessage(tr("Fehler beim Schreiben der Datei ") + m_name + QLatin1Char('\n') +
-                             m_out->errorString());
+            m_ui.showMessage(Texts::tr("Fehler beim Schreiben der Datei ") + m_name +
+                             QLatin1Char('\n') + m_out->errorString());
             m_out->cancelWriting();
         }
     }

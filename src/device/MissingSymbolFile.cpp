@@ -12,9 +12,10 @@ namespace ardulen {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ReportMissingSymbolFile", text);
-}
+// The texts' context, spelled so that lupdate files them where the lookup finds them.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(ReportMissingSymbolFile)
+};
 
 const QString Extension = QStringLiteral(".syc");
 
@@ -34,25 +35,25 @@ void ReportMissingSymbolFile(const QString& symbolBase, const QString& directory
     QString name = symbolBase;
     if (!name.contains(Extension, Qt::CaseInsensitive))
         name += Extension;
-    const QString noCommunication = tr("No communication to device!");
+    const QString noCommunication = Texts::tr("No communication to device!");
 
     const QDir dir(directory);
     if (QFileInfo(dir.filePath(name)).isFile()) {
-        ui.showMessage(tr("The file ") + name + tr(" is not valid!") + QLatin1Char('\n') +
-                       noCommunication);
+        ui.showMessage(Texts::tr("The file ") + name + Texts::tr(" is not valid!") +
+                       QLatin1Char('\n') + noCommunication);
         return;
     }
     // Filters match case-insensitively, as the Windows installations' ".SYC" files need.
     QStringList files = dir.entryList({QStringLiteral("*.syc")}, QDir::Files, QDir::Unsorted);
     if (files.isEmpty()) {
-        ui.showMessage(tr("No Syc-files found!"));
+        ui.showMessage(Texts::tr("No Syc-files found!"));
         return;
     }
-    ui.showMessage(tr("The file ") + name + tr(" is missing!") + QLatin1Char('\n') +
+    ui.showMessage(Texts::tr("The file ") + name + Texts::tr(" is missing!") + QLatin1Char('\n') +
                    noCommunication);
     if (files.size() <= 5) {
-        ui.showMessage(QString::number(files.size()) + tr(" Syc-files found!") + QLatin1Char('\n') +
-                       tr("Special version!"));
+        ui.showMessage(QString::number(files.size()) + Texts::tr(" Syc-files found!") +
+                       QLatin1Char('\n') + Texts::tr("Special version!"));
         return;
     }
     // The tail is matched as text, never as a pattern: it comes from the device.
@@ -64,8 +65,9 @@ void ReportMissingSymbolFile(const QString& symbolBase, const QString& directory
         const std::optional<int> latest = versionOf(*it);
         if (!latest)
             continue;
-        ui.showMessage(tr("Latest Firmware found: Fw") + QString::number(*latest) +
-                       QLatin1Char('\n') + tr("Firmware: Fw") + name.mid(2, 2) + tr(" needed!"));
+        ui.showMessage(Texts::tr("Latest Firmware found: Fw") + QString::number(*latest) +
+                       QLatin1Char('\n') + Texts::tr("Firmware: Fw") + name.mid(2, 2) +
+                       Texts::tr(" needed!"));
         return;
     }
 }

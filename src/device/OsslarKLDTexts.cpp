@@ -15,119 +15,131 @@ namespace osslar {
 
 namespace {
 
-#define T(de, en)                                                                                  \
-    TextPair {                                                                                     \
-        QT_TRANSLATE_NOOP("TfrmOsslarKLD", de), en                                                 \
-    }
 // An entry whose German text appears elsewhere with another English one.
-#define T3(de, en, dis)                                                                            \
-    TextPair {                                                                                     \
-        de, en, dis                                                                                \
-    }
+constexpr struct {
+    const char* source;
+    const char* comment;
+} WaitingP03 = QT_TRANSLATE_NOOP3("TfrmOsslarKLD", "01/A1: Wartezeit", "P03");
 
 constexpr std::array Pages = {
-    T("Prozesswerte", "Process values"),
-    T("Einstellbare Parameter ", "Adjustable parameters"),
-    T("Fest eingestellte Parameter", "Fixed parameters"),
-    T("Statistik", "Statistic"),
-    T("Linienschreiber", "Plotter"),
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Prozesswerte"), "Process values"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Einstellbare Parameter "),
+             "Adjustable parameters"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Fest eingestellte Parameter"), "Fixed parameters"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Statistik"), "Statistic"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Linienschreiber"), "Plotter"},
 };
 
 constexpr std::array Inlets = {
-    T("Sicherheitskette", "Safety chain"),
-    T("Fernentriegelung", "Remote unlocking"),
-    T("Entriegelungs- /Info-Taster", "Unlocking /info button"),
-    T("Feuerstoß EIN", "Fire burst ON"),
-    T("Druckwächter", "Pressure switch"),
-    T("Flammenmeldung", "Flame message"),
-    T("Kühlluft", "Cooling air"),
-    T("Vorspülung", "Pre-flushing"),
-    T("Kühlen mit Verbrennungsluft", "Cooling with combustion air"),
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Sicherheitskette"), "Safety chain"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Fernentriegelung"), "Remote unlocking"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Entriegelungs- /Info-Taster"),
+             "Unlocking /info button"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Feuerstoß EIN"), "Fire burst ON"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Druckwächter"), "Pressure switch"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Flammenmeldung"), "Flame message"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Kühlluft"), "Cooling air"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Vorspülung"), "Pre-flushing"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Kühlen mit Verbrennungsluft"),
+             "Cooling with combustion air"},
 };
 
 constexpr std::array Outlets = {
-    T("Zündtrafo", "Ignition transformer"),
-    T("Gas-Ventil", "Gas solenoid valve"),
-    T("Abgasklappe", "Waste gas flap"),
-    T("Brenner EIN", "Burner ON"),
-    T("Störung", "Fault"),
-    T("Verbrennungsluft-Ventil", "Combustion air valve"),
-    T("Ejektorluft-Ventil", "Ejector air sol. valve"),
-    T("Vorspülung läuft", "Pre-flushing running"),
-    T("Kühlluft-Ventil", "Cooling air sol. valve"),
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Zündtrafo"), "Ignition transformer"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Gas-Ventil"), "Gas solenoid valve"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Abgasklappe"), "Waste gas flap"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Brenner EIN"), "Burner ON"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Störung"), "Fault"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Verbrennungsluft-Ventil"), "Combustion air valve"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Ejektorluft-Ventil"), "Ejector air sol. valve"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Vorspülung läuft"), "Pre-flushing running"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Kühlluft-Ventil"), "Cooling air sol. valve"},
 };
 
 constexpr std::array Status = {
-    T("00: Startstellung", "00: Start position"),
-    T("01/A1: Wartezeit", "01/A1: Delay"),
-    T("A2: Sicherheitszeit im Anlauf", "A2: Safety time for start-up"),
-    T("03:", "03:"),
-    T("A4: Flammenbetrieb", "A4: Flame operation"),
-    T("CL: Kühlung", "CL: Cooling"),
-    T("P0: Vorspülen", "P0: Pre-flushing"),
-    T("Störung", "Fault"),
-    T("Luftvorlauf/Luftnachlauf", "Pre-start-up air supply/Post-shutdown air supply"),
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "00: Startstellung"), "00: Start position"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "01/A1: Wartezeit"), "01/A1: Delay"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "A2: Sicherheitszeit im Anlauf"),
+             "A2: Safety time for start-up"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "03:"), "03:"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "A4: Flammenbetrieb"), "A4: Flame operation"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "CL: Kühlung"), "CL: Cooling"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "P0: Vorspülen"), "P0: Pre-flushing"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Störung"), "Fault"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Luftvorlauf/Luftnachlauf"),
+             "Pre-start-up air supply/Post-shutdown air supply"},
 };
 
 constexpr std::array LastStep = {
-    T("00: Startstellung", "00: Start position"),
-    T3("01/A1: Wartezeit", "01/A1: Deley", "P03"),
-    T("A2: Sicherheitszeit im Anlauf", "A2: Safety time for start-up"),
-    T("03:", "03:"),
-    T("A4: Flammenbetrieb", "A4: Flame operation"),
-    T("CL: Kühlung", "CL: Cooling"),
-    T("P0: Vorspülen", "P0: Pre-flushing"),
-    T("Störung", "Fault"),
-    T("P0/A0: Vorspülen oder Luftvorlauf/Luftnachlauf",
-      "P0/A0:Pre-flushing or Pre-start-up air supply / Post-shutdown air supply"),
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "00: Startstellung"), "00: Start position"},
+    TextPair{WaitingP03.source, "01/A1: Deley", WaitingP03.comment},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "A2: Sicherheitszeit im Anlauf"),
+             "A2: Safety time for start-up"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "03:"), "03:"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "A4: Flammenbetrieb"), "A4: Flame operation"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "CL: Kühlung"), "CL: Cooling"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "P0: Vorspülen"), "P0: Pre-flushing"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Störung"), "Fault"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "P0/A0: Vorspülen oder Luftvorlauf/Luftnachlauf"),
+             "P0/A0:Pre-flushing or Pre-start-up air supply / Post-shutdown air supply"},
 };
 
 constexpr std::array Faults = {
-    T("", ""),
-    T("01/A1: Flammensignal bei Brenner AUS vorhanden",
-      "01/A1: Flame signal present at burner OFF"),
-    T("A2: Anlauf ohne Flammenmeldung", "A2: Start-up without flame message"),
-    T("03:", "03:"),
-    T("A4: Flammenausfall im Betrieb", "A4: Flame failure during operation"),
-    T("d0: Druckwächterkontrolle negativ", "d0: Pressure switch check negative"),
-    T("d2: Anlauf ohne Druckwächtermeldung", "d2: Start-up without pressure switch message"),
-    T("CL: Ausfall Kühlung", "CL: Cooling failure"),
-    T("d4: Druckwächterausfall im Betrieb", "d4: Pressure switch failure during operation"),
-    T("CP: Kühlluft bei Vorspülung", "CP: Cooling air in pre-flushing"),
-    T("dP: Druckwächtermeldung fehlt bei Vorspülung",
-      "dP: No pressure switch message in pre-flushing"),
-    T("30: CRC-Fehler einstellbare Parameter ", "30: CRC error adjustable parameters "),
-    T("31: CRC-Fehler festeingestellte Parameter ", "31: CRC permanently set parameters "),
-    T("51: Sicherung F1 defekt oder Sicherheitskette unterbrochen",
-      "51: Fuse F1 defective or safety chain interrupted"),
-    T("52: Permanente Fernentriegelung", "52: Permanent remote unlocking"),
-    T("53: Taktzyklus zu kurz", "53: Clock cycle too short"),
-    T("54:", "54:"),
-    T("55:", "55:"),
-    T("56: Pausenzeit zu kurz", "56: Off period too short"),
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", ""), ""},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "01/A1: Flammensignal bei Brenner AUS vorhanden"),
+             "01/A1: Flame signal present at burner OFF"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "A2: Anlauf ohne Flammenmeldung"),
+             "A2: Start-up without flame message"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "03:"), "03:"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "A4: Flammenausfall im Betrieb"),
+             "A4: Flame failure during operation"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "d0: Druckwächterkontrolle negativ"),
+             "d0: Pressure switch check negative"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "d2: Anlauf ohne Druckwächtermeldung"),
+             "d2: Start-up without pressure switch message"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "CL: Ausfall Kühlung"), "CL: Cooling failure"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "d4: Druckwächterausfall im Betrieb"),
+             "d4: Pressure switch failure during operation"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "CP: Kühlluft bei Vorspülung"),
+             "CP: Cooling air in pre-flushing"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "dP: Druckwächtermeldung fehlt bei Vorspülung"),
+             "dP: No pressure switch message in pre-flushing"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "30: CRC-Fehler einstellbare Parameter "),
+             "30: CRC error adjustable parameters "},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "31: CRC-Fehler festeingestellte Parameter "),
+             "31: CRC permanently set parameters "},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD",
+                               "51: Sicherung F1 defekt oder Sicherheitskette unterbrochen"),
+             "51: Fuse F1 defective or safety chain interrupted"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "52: Permanente Fernentriegelung"),
+             "52: Permanent remote unlocking"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "53: Taktzyklus zu kurz"),
+             "53: Clock cycle too short"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "54:"), "54:"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "55:"), "55:"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "56: Pausenzeit zu kurz"),
+             "56: Off period too short"},
 };
 
 // In the order of osslar::Text.
 constexpr std::array Others = {
-    T("Eingangssignale", "Input signals"),
-    T("Ausgangssignale", "Output signals"),
-    T("Flammensignal", "Flame signal"),
-    T("Sperrzähler", "Blocking time"),
-    T("s Mindestbrenndauer", "s Minimum burning time"),
-    T("s Minimale Pausenzeit", "s Minimum off period"),
-    T("Status", "Status"),
-    T("Programmstatus", "Program step"),
-    T("Aktuelle Störmeldung", "Current fault message"),
-    T("Letzte Störmeldung (P03)", "Last fault message (P03)"),
-    T("Programmstatus bei letzter Störmeldung (P03)",
-      "Program status during last fault message (P03) "),
-    T("S&tart", "Start"),
-    T("S&top", "Stop"),
-    T("Abschaltschwelle", "Switch off threshold"),
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Eingangssignale"), "Input signals"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Ausgangssignale"), "Output signals"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Flammensignal"), "Flame signal"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Sperrzähler"), "Blocking time"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "s Mindestbrenndauer"), "s Minimum burning time"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "s Minimale Pausenzeit"), "s Minimum off period"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Status"), "Status"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Programmstatus"), "Program step"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Aktuelle Störmeldung"), "Current fault message"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Letzte Störmeldung (P03)"),
+             "Last fault message (P03)"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Programmstatus bei letzter Störmeldung (P03)"),
+             "Program status during last fault message (P03) "},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "S&tart"), "Start"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "S&top"), "Stop"},
+    TextPair{QT_TRANSLATE_NOOP("TfrmOsslarKLD", "Abschaltschwelle"), "Switch off threshold"},
 };
-
-#undef T
-#undef T3
 
 const std::vector<TextPair>& all() {
     static const std::vector<TextPair> list = [] {

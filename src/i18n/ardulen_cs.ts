@@ -1,1146 +1,1128 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="de">
-  <context>
+<context>
     <name>AppController</name>
     <message>
-      <source>Protokoll nicht verfügbar: </source>
-      <translation>Protokol není k dispozici: </translation>
+        <source>Protokoll nicht verfügbar: </source>
+        <translation>Protokol není k dispozici: </translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
+    <name>CommTexts</name>
+    <message>
+        <source>LoadLibrary(%1) failed!</source>
+        <translation>LoadLibrary(%1) selhalo!</translation>
+    </message>
+    <message>
+        <source>Function &quot;%1&quot; not found</source>
+        <translation>Funkce &quot;%1&quot; nenalezena</translation>
+    </message>
+    <message>
+        <source>FreeLibrary(%1) failed!</source>
+        <translation>FreeLibrary(%1) selhalo!</translation>
+    </message>
+    <message>
+        <source>funktion &quot;eBUS_DisConnect&quot; war erfolglos ???</source>
+        <translation>Funkce &quot;eBUS_DisConnect&quot; selhala ???</translation>
+    </message>
+    <message>
+        <source>Connecting error!</source>
+        <translation>Chyba připojení!</translation>
+    </message>
+    <message>
+        <source>No address initialized!</source>
+        <translation>Není inicializována žádná adresa!</translation>
+    </message>
+    <message>
+        <source>Telegramm error</source>
+        <translation>Chyba telegramu</translation>
+    </message>
+    <message>
+        <source>Property &quot;XChgBytes[..]&quot;: index=%1 is out of range !</source>
+        <translation>Vlastnost &quot;XChgBytes[..]&quot;: index=%1 je mimo rozsah!</translation>
+    </message>
+</context>
+<context>
     <name>MessageTable</name>
     <message>
-      <source>Ini-file not found. Quit program now.</source>
-      <translation>Soubor ini nebyl nalezen. Program bude ukončen.</translation>
+        <source>Ini-file not found. Quit program now.</source>
+        <translation>Soubor ini nebyl nalezen. Program bude ukončen.</translation>
     </message>
     <message>
-      <source>No device found!
+        <source>No device found!
 Please check connection!</source>
-      <translation>Nebylo nalezeno žádné zařízení!
+        <translation>Nebylo nalezeno žádné zařízení!
 Zkontrolujte připojení!</translation>
     </message>
     <message>
-      <source>ZV-Address not found</source>
-      <translation>Adresa ZV nenalezena</translation>
+        <source>ZV-Address not found</source>
+        <translation>Adresa ZV nenalezena</translation>
     </message>
     <message>
-      <source>New device found!</source>
-      <translation>Nalezeno nové zařízení!</translation>
+        <source>New device found!</source>
+        <translation>Nalezeno nové zařízení!</translation>
     </message>
     <message>
-      <source>Geräte...</source>
-      <translation>Zařízení...</translation>
+        <source>Geräte...</source>
+        <translation>Zařízení...</translation>
     </message>
     <message>
-      <source>Mit eBUS-Adapter verbinden?</source>
-      <translation>Připojit k adaptéru eBUS?</translation>
+        <source>Mit eBUS-Adapter verbinden?</source>
+        <translation>Připojit k adaptéru eBUS?</translation>
     </message>
     <message>
-      <source>Bitte konfigurieren Sie die Schnittstelle...</source>
-      <translation>Nakonfigurujte prosím rozhraní...</translation>
+        <source>Bitte konfigurieren Sie die Schnittstelle...</source>
+        <translation>Nakonfigurujte prosím rozhraní...</translation>
     </message>
     <message>
-      <source>Scan wir ausgeführt...</source>
-      <translation>Probíhá vyhledávání...</translation>
+        <source>Scan wir ausgeführt...</source>
+        <translation>Probíhá vyhledávání...</translation>
     </message>
     <message>
-      <source>DataLogger schließen?</source>
-      <translation>Zavřít DataLogger?</translation>
+        <source>DataLogger schließen?</source>
+        <translation>Zavřít DataLogger?</translation>
     </message>
     <message>
-      <source>Statistik-Datei öffnen</source>
-      <translation>Otevřít soubor statistiky</translation>
+        <source>Statistik-Datei öffnen</source>
+        <translation>Otevřít soubor statistiky</translation>
     </message>
     <message>
-      <source>Protokoll-Datei öffnen</source>
-      <translation>Otevřít soubor protokolu</translation>
+        <source>Protokoll-Datei öffnen</source>
+        <translation>Otevřít soubor protokolu</translation>
     </message>
     <message>
-      <source>Parameter-Datei öffnen</source>
-      <translation>Otevřít soubor parametrů</translation>
+        <source>Parameter-Datei öffnen</source>
+        <translation>Otevřít soubor parametrů</translation>
     </message>
     <message>
-      <source>Grafik-Datei öffnen</source>
-      <translation>Otevřít grafický soubor</translation>
+        <source>Grafik-Datei öffnen</source>
+        <translation>Otevřít grafický soubor</translation>
     </message>
     <message>
-      <source>Datei speichern</source>
-      <translation>Uložit soubor</translation>
+        <source>Datei speichern</source>
+        <translation>Uložit soubor</translation>
     </message>
     <message>
-      <source>Grafik-Dateien (*.BMP *.WMF)</source>
-      <translation>Grafické soubory (*.BMP *.WMF)</translation>
+        <source>Grafik-Dateien (*.BMP *.WMF)</source>
+        <translation>Grafické soubory (*.BMP *.WMF)</translation>
     </message>
     <message>
-      <source> existiert bereits!</source>
-      <translation> již existuje!</translation>
+        <source> existiert bereits!</source>
+        <translation> již existuje!</translation>
     </message>
     <message>
-      <source>Überschreiben?</source>
-      <translation>Přepsat?</translation>
+        <source>Überschreiben?</source>
+        <translation>Přepsat?</translation>
     </message>
     <message>
-      <source>Fehler beim Erstellen der Datei</source>
-      <translation>Chyba při vytváření souboru</translation>
+        <source>Fehler beim Erstellen der Datei</source>
+        <translation>Chyba při vytváření souboru</translation>
     </message>
     <message>
-      <source>existiert nicht!</source>
-      <translation>neexistuje!</translation>
+        <source>existiert nicht!</source>
+        <translation>neexistuje!</translation>
     </message>
     <message>
-      <source>Fehler beim Öffnen der Datei</source>
-      <translation>Chyba při otevírání souboru</translation>
+        <source>Fehler beim Öffnen der Datei</source>
+        <translation>Chyba při otevírání souboru</translation>
     </message>
     <message>
-      <source>Datei </source>
-      <translation>Soubor </translation>
+        <source>Datei </source>
+        <translation>Soubor </translation>
     </message>
     <message>
-      <source>Deutsch</source>
-      <translation>Čeština</translation>
+        <source>Deutsch</source>
+        <translation>Čeština</translation>
     </message>
     <message>
-      <source>Parameter-Dateien</source>
-      <translation>Soubory parametrů</translation>
+        <source>Parameter-Dateien</source>
+        <translation>Soubory parametrů</translation>
     </message>
     <message>
-      <source>Fest eingestellte Parameter</source>
-      <translation>Pevně nastavené parametry</translation>
+        <source>Fest eingestellte Parameter</source>
+        <translation>Pevně nastavené parametry</translation>
     </message>
     <message>
-      <source>Infonummer-Dateien</source>
-      <translation>Soubory informačních čísel</translation>
+        <source>Infonummer-Dateien</source>
+        <translation>Soubory informačních čísel</translation>
     </message>
     <message>
-      <source>Einstellbare Parameter</source>
-      <translation>Nastavitelné parametry</translation>
+        <source>Einstellbare Parameter</source>
+        <translation>Nastavitelné parametry</translation>
     </message>
     <message>
-      <source>Kundenparameter</source>
-      <translation>Zákaznické parametry</translation>
+        <source>Kundenparameter</source>
+        <translation>Zákaznické parametry</translation>
     </message>
     <message>
-      <source>Parameterlisten</source>
-      <translation>Seznamy parametrů</translation>
+        <source>Parameterlisten</source>
+        <translation>Seznamy parametrů</translation>
     </message>
     <message>
-      <source>Historie-Dateien</source>
-      <translation>Soubory historie</translation>
+        <source>Historie-Dateien</source>
+        <translation>Soubory historie</translation>
     </message>
     <message>
-      <source>Statistik-Dateien</source>
-      <translation>Soubory statistiky</translation>
+        <source>Statistik-Dateien</source>
+        <translation>Soubory statistiky</translation>
     </message>
     <message>
-      <source>Protokoll-Dateien</source>
-      <translation>Soubory protokolu</translation>
+        <source>Protokoll-Dateien</source>
+        <translation>Soubory protokolu</translation>
     </message>
     <message>
-      <source>Text-Dateien</source>
-      <translation>Textové soubory</translation>
+        <source>Text-Dateien</source>
+        <translation>Textové soubory</translation>
     </message>
     <message>
-      <source>Bitmap-Dateien</source>
-      <translation>Soubory bitmap</translation>
+        <source>Bitmap-Dateien</source>
+        <translation>Soubory bitmap</translation>
     </message>
     <message>
-      <source>Vektorgrafik-Dateien</source>
-      <translation>Soubory vektorové grafiky</translation>
-    </message>
-  </context>
-  <context>
-    <name>TParaItem</name>
-    <message>
-      <source> Value out of limits!</source>
-      <translation> Hodnota mimo meze!</translation>
-    </message>
-    <message>
-      <source>Ein</source>
-      <translation>Zap</translation>
-    </message>
-    <message>
-      <source>Aus</source>
-      <translation>Vyp</translation>
-    </message>
-  </context>
-  <context>
-    <name>TextFileChannel</name>
-    <message>
-      <source>Fehler beim Erstellen der Datei</source>
-      <translation>Chyba při vytváření souboru</translation>
-    </message>
-    <message>
-      <source>Datei </source>
-      <translation>Soubor </translation>
-    </message>
-    <message>
-      <source>existiert nicht!</source>
-      <translation>neexistuje!</translation>
-    </message>
-    <message>
-      <source>Datei öffnen...</source>
-      <translation>Otevřít soubor...</translation>
-    </message>
-    <message>
-      <source>Fehler beim Öffnen der Datei</source>
-      <translation>Chyba při otevírání souboru</translation>
-    </message>
-    <message>
-      <source> existiert bereits!</source>
-      <translation> již existuje!</translation>
-    </message>
-    <message>
-      <source>Überschreiben?</source>
-      <translation>Přepsat?</translation>
-    </message>
-    <message>
-      <source>Datei speichern...</source>
-      <translation>Uložit soubor...</translation>
-    </message>
-    <message>
-      <source>Fehler beim Schreiben der Datei </source>
-      <translation>Chyba při zápisu souboru </translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen</name>
-    <message>
-      <source>No communication to device!</source>
-      <translation>Žádná komunikace se zařízením!</translation>
-    </message>
-    <message>
-      <source>The file </source>
-      <translation>Soubor </translation>
-    </message>
-    <message>
-      <source> is not valid!</source>
-      <translation> není platný!</translation>
-    </message>
-    <message>
-      <source>No Syc-files found!</source>
-      <translation>Nebyly nalezeny žádné soubory Syc!</translation>
-    </message>
-    <message>
-      <source> is missing!</source>
-      <translation> chybí!</translation>
-    </message>
-    <message>
-      <source> Syc-files found!</source>
-      <translation> souborů Syc nalezeno!</translation>
-    </message>
-    <message>
-      <source>Special version!</source>
-      <translation>Speciální verze!</translation>
-    </message>
-    <message>
-      <source>Latest Firmware found: Fw</source>
-      <translation>Nejnovější nalezený firmware: Fw</translation>
-    </message>
-    <message>
-      <source>Firmware: Fw</source>
-      <translation>Firmware: Fw</translation>
-    </message>
-    <message>
-      <source> needed!</source>
-      <translation> je potřeba!</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TAboutBox</name>
-    <message>
-      <source>Über</source>
-      <translation>O programu</translation>
-    </message>
-    <message>
-      <source>Service- und Diagnoseprogramm für Feuerungsautomaten und Regler</source>
-      <translation>Servisní a diagnostický program pro řídicí automaty hořáků a regulátory</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TMainForm</name>
-    <message>
-      <source>&amp;Datei</source>
-      <translation>&amp;Soubor</translation>
-    </message>
-    <message>
-      <source>Öffnen</source>
-      <translation>Otevřít</translation>
-    </message>
-    <message>
-      <source>&amp;Statistik</source>
-      <translation>&amp;Statistika</translation>
-    </message>
-    <message>
-      <source>&amp;Protokoll</source>
-      <translation>&amp;Protokol</translation>
-    </message>
-    <message>
-      <source>&amp;Einstellbare Parameter</source>
-      <translation>&amp;Nastavitelné parametry</translation>
-    </message>
-    <message>
-      <source>&amp;Fest eingestellte Parameter</source>
-      <translation>&amp;Pevně nastavené parametry</translation>
-    </message>
-    <message>
-      <source>F&amp;achmannparameter</source>
-      <translation>Parametry &amp;odborníka</translation>
-    </message>
-    <message>
-      <source>S&amp;icherheitsparameter</source>
-      <translation>Bezpečnostní parametr&amp;y</translation>
-    </message>
-    <message>
-      <source>&amp;Beenden</source>
-      <translation>&amp;Konec</translation>
-    </message>
-    <message>
-      <source>&amp;Fenster</source>
-      <translation>&amp;Okno</translation>
-    </message>
-    <message>
-      <source>Ü&amp;berlappend</source>
-      <translation>&amp;Kaskádově</translation>
-    </message>
-    <message>
-      <source>&amp;Symbole anordnen</source>
-      <translation>&amp;Uspořádat ikony</translation>
-    </message>
-    <message>
-      <source>E&amp;xtras</source>
-      <translation>&amp;Nástroje</translation>
-    </message>
-    <message>
-      <source>&amp;Terminal</source>
-      <translation>&amp;Terminál</translation>
-    </message>
-    <message>
-      <source>&amp;Optionen</source>
-      <translation>&amp;Možnosti</translation>
-    </message>
-    <message>
-      <source>Sch&amp;nittstelle</source>
-      <translation>&amp;Rozhraní</translation>
-    </message>
-    <message>
-      <source>&amp;eBUS</source>
-      <translation>&amp;eBUS</translation>
-    </message>
-    <message>
-      <source>&amp;VIRA2</source>
-      <translation>&amp;VIRA2</translation>
-    </message>
-    <message>
-      <source>&amp;VozuZor</source>
-      <translation>V&amp;ozuZor</translation>
-    </message>
-    <message>
-      <source>&amp;Sprache</source>
-      <translation>&amp;Jazyk</translation>
-    </message>
-    <message>
-      <source>&amp;Deutsch</source>
-      <translation>&amp;Němčina</translation>
-    </message>
-    <message>
-      <source>&amp;Englisch</source>
-      <translation>&amp;Angličtina</translation>
-    </message>
-    <message>
-      <source>&amp;USA</source>
-      <translation>&amp;USA</translation>
-    </message>
-    <message>
-      <source>&amp;Französisch</source>
-      <translation>&amp;Francouzština</translation>
-    </message>
-    <message>
-      <source>&amp;Spanisch</source>
-      <translation>Š&amp;panělština</translation>
-    </message>
-    <message>
-      <source>&amp;Italienisch</source>
-      <translation>&amp;Italština</translation>
-    </message>
-    <message>
-      <source>&amp;Tschechisch</source>
-      <translation>Če&amp;ština</translation>
-    </message>
-    <message>
-      <source>Japanese</source>
-      <translation>Japonština</translation>
-    </message>
-    <message>
-      <source>&amp;Info</source>
-      <translation>&amp;Info</translation>
-    </message>
-    <message>
-      <source>Ü&amp;ber</source>
-      <translation>&amp;O programu</translation>
-    </message>
-    <message>
-      <source>Next</source>
-      <translation>Další</translation>
-    </message>
-    <message>
-      <source>Previous</source>
-      <translation>Předchozí</translation>
-    </message>
-    <message>
-      <source>Close</source>
-      <translation>Zavřít</translation>
-    </message>
-    <message>
-      <source>Clipboard</source>
-      <translation>Schránka</translation>
-    </message>
-    <message>
-      <source>SaveBitmap</source>
-      <translation>Uložit obrázek</translation>
-    </message>
-    <message>
-      <source>&amp;Entwicklung</source>
-      <translation>&amp;Vývoj</translation>
-    </message>
-    <message>
-      <source>eBus-Trigger</source>
-      <translation>Spouštěč eBus</translation>
-    </message>
-    <message>
-      <source>Werkzeuge</source>
-      <translation>Nástroje</translation>
-    </message>
-    <message>
-      <source>Loading file...</source>
-      <translation>Načítání souboru...</translation>
-    </message>
-    <message>
-      <source>Verbinden mit </source>
-      <translation>Připojování k </translation>
-    </message>
-    <message>
-      <source>Connection failed!</source>
-      <translation>Připojení se nezdařilo!</translation>
-    </message>
-    <message>
-      <source>Mail senden an: </source>
-      <translation>Odeslat e-mail na: </translation>
-    </message>
-    <message>
-      <source>&amp;Grafik</source>
-      <translation>&amp;Grafika</translation>
-    </message>
-    <message>
-      <source>Grafik kann nicht geladen werden: </source>
-      <translation>Obrázek nelze načíst: </translation>
-    </message>
-    <message>
-      <source>D&amp;rucken</source>
-      <translation>&amp;Tisk</translation>
-    </message>
-    <message>
-      <source>Drucker &amp;einrichten</source>
-      <translation>&amp;Nastavení tiskárny</translation>
-    </message>
-    <message>
-      <source>Drucken nicht möglich</source>
-      <translation>Tisk není možný</translation>
-    </message>
-    <message>
-      <source>&amp;Find Adr</source>
-      <translation>&amp;Najít adr.</translation>
-    </message>
-    <message>
-      <source>&amp;Busscan</source>
-      <translation>&amp;Skenování sběrnice</translation>
-    </message>
-    <message>
-      <source>KL&amp;D/RGT/VM</source>
-      <translation>KL&amp;D/RGT/VM</translation>
-    </message>
-    <message>
-      <source>Stop Scan</source>
-      <translation>Zastavit skenování</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TSComTerminal</name>
-    <message>
-      <source>SCom-Monitor - stopped</source>
-      <translation>Monitor SCom - zastaven</translation>
-    </message>
-    <message>
-      <source>Terminal</source>
-      <translation>Terminál</translation>
-    </message>
-    <message>
-      <source>SCom-Monitor activated</source>
-      <translation>Monitor SCom aktivován</translation>
-    </message>
-    <message>
-      <source>Speichern</source>
-      <translation>&amp;Uložit</translation>
-    </message>
-    <message>
-      <source>Terminal file (*.TXT)</source>
-      <translation>Soubor terminálu (*.TXT)</translation>
-    </message>
-    <message>
-      <source>Logdatei kann nicht angelegt werden: </source>
-      <translation>Nelze vytvořit soubor záznamu: </translation>
+        <source>Vektorgrafik-Dateien</source>
+        <translation>Soubory vektorové grafiky</translation>
     </message>
-    <message>
-      <source>maximale Anzahl Zeilen</source>
-      <translation>maximální počet řádků</translation>
-    </message>
-    <message>
-      <source>Anzahl Zeilen = [4..1024]</source>
-      <translation>Počet řádků = [4..1024]</translation>
-    </message>
-    <message>
-      <source>Suchen der unbkannten SCom-Adresse</source>
-      <translation>Hledání neznámé adresy SCom</translation>
-    </message>
-    <message>
-      <source>SCom-Adresse [1..127]</source>
-      <translation>Adresa SCom [1..127]</translation>
-    </message>
-    <message>
-      <source>Absetzen eines SCom-Telegramms</source>
-      <translation>Odeslání telegramu SCom</translation>
-    </message>
-    <message>
-      <source>SCom-Kommando [D R X .. ] =</source>
-      <translation>Příkaz SCom [D R X .. ] =</translation>
-    </message>
-    <message>
-      <source>Unbekanntes Kommando: </source>
-      <translation>Neznámý příkaz: </translation>
-    </message>
-    <message>
-      <source>SCom-Adresse: </source>
-      <translation>Adresa SCom: </translation>
-    </message>
-    <message>
-      <source> von Adr=</source>
-      <translation> od adr.=</translation>
-    </message>
-    <message>
-      <source>&amp;Hexadezimal</source>
-      <translation>&amp;Šestnáctkově</translation>
-    </message>
-    <message>
-      <source>&amp;Mixed</source>
-      <translation>&amp;Smíšeně</translation>
-    </message>
-    <message>
-      <source>&amp;Dezimal</source>
-      <translation>&amp;Desítkově</translation>
-    </message>
-    <message>
-      <source>&amp;Zeit [ms]</source>
-      <translation>Č&amp;as [ms]</translation>
-    </message>
-    <message>
-      <source>&amp;SCom-State</source>
-      <translation>Stav &amp;SCom</translation>
-    </message>
-    <message>
-      <source>Daten-&amp;Richtung</source>
-      <translation>Směr &amp;dat</translation>
-    </message>
-    <message>
-      <source>SCom-Adresse</source>
-      <translation>Adresa SCom</translation>
-    </message>
-    <message>
-      <source>S&amp;tart</source>
-      <translation>S&amp;pustit</translation>
-    </message>
-    <message>
-      <source>S&amp;top</source>
-      <translation>Zas&amp;tavit</translation>
-    </message>
-    <message>
-      <source>&amp;Löschen</source>
-      <translation>&amp;Vymazat</translation>
-    </message>
-    <message>
-      <source>Stop L&amp;ogfile</source>
-      <translation>Zastavit soubor zá&amp;znamu</translation>
-    </message>
-    <message>
-      <source>Start L&amp;ogfile</source>
-      <translation>Spustit soubor zá&amp;znamu</translation>
-    </message>
-    <message>
-      <source>A&amp;nzahl Zeilen</source>
-      <translation>&amp;Počet řádků</translation>
-    </message>
-    <message>
-      <source>XChgByte</source>
-      <translation>XChgByte</translation>
-    </message>
-    <message>
-      <source>Error logging</source>
-      <translation>Záznam chyb</translation>
-    </message>
-    <message>
-      <source>Tarno</source>
-      <translation>Tarno</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TSerialStpDlg</name>
-    <message>
-      <source>&amp;COM-Port</source>
-      <translation>Port &amp;COM</translation>
-    </message>
-    <message>
-      <source>&amp;Baudrate: </source>
-      <translation>&amp;Rychlost: </translation>
-    </message>
-    <message>
-      <source>&amp;DTR</source>
-      <translation>&amp;DTR</translation>
-    </message>
-    <message>
-      <source>&amp;RTS</source>
-      <translation>&amp;RTS</translation>
-    </message>
-    <message>
-      <source>&amp;Hardware-Echo</source>
-      <translation>&amp;Hardwarové echo</translation>
-    </message>
-    <message>
-      <source>&amp;Verbinden</source>
-      <translation>&amp;Připojit</translation>
-    </message>
-    <message>
-      <source>&amp;Trennen</source>
-      <translation>&amp;Odpojit</translation>
-    </message>
-    <message>
-      <source>&amp;Opto-Adapter-Test</source>
-      <translation>Test &amp;optického adaptéru</translation>
-    </message>
-    <message>
-      <source>&amp;COM-Port finden</source>
-      <translation>&amp;Najít port COM</translation>
-    </message>
-    <message>
-      <source>&amp;Schließen</source>
-      <translation>&amp;Zavřít</translation>
-    </message>
-    <message>
-      <source>verbunden</source>
-      <translation>připojeno</translation>
-    </message>
-    <message>
-      <source>getrennt</source>
-      <translation>odpojeno</translation>
-    </message>
-    <message>
-      <source>Unterstütze Geräte: </source>
-      <translation>Podporovaná zařízení: </translation>
-    </message>
-    <message>
-      <source>ungültige Baudrate !</source>
-      <translation>neplatná rychlost!</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TeBusAdr</name>
-    <message>
-      <source>Zuordnung MasterAdressen</source>
-      <translation>Přiřazení adres master</translation>
-    </message>
-    <message>
-      <source>MasterAdresse</source>
-      <translation>Adresa master</translation>
-    </message>
-    <message>
-      <source>SlaveAdresse</source>
-      <translation>Adresa slave</translation>
-    </message>
-    <message>
-      <source>Funktion</source>
-      <translation>Funkce</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TeBusStpDlg</name>
-    <message>
-      <source>eBus einstellen</source>
-      <translation>Nastavení eBus</translation>
-    </message>
-    <message>
-      <source>COM-Port</source>
-      <translation>Port COM</translation>
-    </message>
-    <message>
-      <source>Adaptertyp</source>
-      <translation>Typ adaptéru</translation>
-    </message>
-    <message>
-      <source>passiv (VxD-Verbindung)</source>
-      <translation>pasivní (připojení VxD)</translation>
-    </message>
-    <message>
-      <source>aktiv (direkte Verbindung)</source>
-      <translation>aktivní (přímé připojení)</translation>
-    </message>
-    <message>
-      <source>aktiv (Modem-Verbindung)</source>
-      <translation>aktivní (připojení modemem)</translation>
-    </message>
-    <message>
-      <source>Dialog (USB)</source>
-      <translation>Dialog (USB)</translation>
-    </message>
-    <message>
-      <source>eBus-Adresse des PCs</source>
-      <translation>Adresa eBus počítače</translation>
-    </message>
-    <message>
-      <source>sonst</source>
-      <translation>jiná</translation>
-    </message>
-    <message>
-      <source>Status</source>
-      <translation>Stav</translation>
-    </message>
-    <message>
-      <source>verbunden</source>
-      <translation>připojeno</translation>
-    </message>
-    <message>
-      <source>getrennt</source>
-      <translation>odpojeno</translation>
-    </message>
-    <message>
-      <source>&amp;Verbinden</source>
-      <translation>&amp;Připojit</translation>
-    </message>
-    <message>
-      <source>&amp;Trennen</source>
-      <translation>&amp;Odpojit</translation>
-    </message>
-    <message>
-      <source>Vers&amp;ion</source>
-      <translation>Ver&amp;ze</translation>
-    </message>
-    <message>
-      <source>&amp;DebugWindow</source>
-      <translation>Okno la&amp;dění</translation>
-    </message>
-    <message>
-      <source>Sperr&amp;Zähler</source>
-      <translation>Čítač &amp;blokování</translation>
-    </message>
-    <message>
-      <source>Auto&amp;Wiederholen</source>
-      <translation>Automatické &amp;opakování</translation>
-    </message>
-    <message>
-      <source>&amp;Schließen</source>
-      <translation>&amp;Zavřít</translation>
-    </message>
-    <message>
-      <source>Einstellung der PC Ebus-Adresse</source>
-      <translation>Nastavení adresy eBus počítače</translation>
-    </message>
-    <message>
-      <source>eBus-Master-Adresse</source>
-      <translation>Adresa master eBus</translation>
-    </message>
-    <message>
-      <source>Einstellung des Sperrzählers für diesen PC</source>
-      <translation>Nastavení čítače blokování pro tento počítač</translation>
-    </message>
-    <message>
-      <source>Sperrzähler [1..25] =</source>
-      <translation>Čítač blokování [1..25] =</translation>
-    </message>
-    <message>
-      <source>Automatische Wiederholung von Telegrammen</source>
-      <translation>Automatické opakování telegramů</translation>
-    </message>
-    <message>
-      <source>Anzahl Wiederholversuche [1..25] =</source>
-      <translation>Počet opakování [1..25] =</translation>
-    </message>
-    <message>
-      <source>PC als AutoSyn-Geneartor</source>
-      <translation>Počítač jako generátor AutoSyn</translation>
-    </message>
-    <message>
-      <source>AutoSyn-Zeit [30..500] mSec =</source>
-      <translation>Doba AutoSyn [30..500] mSec =</translation>
-    </message>
-    <message>
-      <source>Soll der VxD-AutoSyn-Generator abgeschaltet werden ?</source>
-      <translation>Má být generátor VxD AutoSyn vypnut ?</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TextFileChannel</name>
-    <message>
-      <source>Datei </source>
-      <translation>Soubor </translation>
-    </message>
-    <message>
-      <source>existiert nicht!</source>
-      <translation>neexistuje!</translation>
-    </message>
-    <message>
-      <source>Datei öffnen...</source>
-      <translation>Otevřít soubor...</translation>
-    </message>
-    <message>
-      <source>Fehler beim Öffnen der Datei</source>
-      <translation>Chyba při otevírání souboru</translation>
-    </message>
-    <message>
-      <source> existiert bereits!</source>
-      <translation> již existuje!</translation>
-    </message>
-    <message>
-      <source>Überschreiben?</source>
-      <translation>Přepsat?</translation>
-    </message>
-    <message>
-      <source>Datei speichern...</source>
-      <translation>Uložit soubor...</translation>
-    </message>
-    <message>
-      <source>Fehler beim Erstellen der Datei</source>
-      <translation>Chyba při vytváření souboru</translation>
-    </message>
-    <message>
-      <source>Fehler beim Schreiben der Datei </source>
-      <translation>Chyba při zápisu souboru </translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TfrmBusstruct</name>
-    <message>
-      <source>Busstruktur</source>
-      <translation>Struktura sběrnice</translation>
-    </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ReportMissingSymbolFile</name>
     <message>
-      <source>No communication to device!</source>
-      <translation>Žádná komunikace se zařízením!</translation>
+        <source>No communication to device!</source>
+        <translation>Žádná komunikace se zařízením!</translation>
     </message>
     <message>
-      <source>The file </source>
-      <translation>Soubor </translation>
+        <source>The file </source>
+        <translation>Soubor </translation>
     </message>
     <message>
-      <source> is not valid!</source>
-      <translation> není platný!</translation>
+        <source> is not valid!</source>
+        <translation> není platný!</translation>
     </message>
     <message>
-      <source>No Syc-files found!</source>
-      <translation>Nebyly nalezeny žádné soubory Syc!</translation>
+        <source>No Syc-files found!</source>
+        <translation>Nebyly nalezeny žádné soubory Syc!</translation>
     </message>
     <message>
-      <source> is missing!</source>
-      <translation> chybí!</translation>
+        <source> is missing!</source>
+        <translation> chybí!</translation>
     </message>
     <message>
-      <source> Syc-files found!</source>
-      <translation> souborů Syc nalezeno!</translation>
+        <source> Syc-files found!</source>
+        <translation> souborů Syc nalezeno!</translation>
     </message>
     <message>
-      <source>Special version!</source>
-      <translation>Speciální verze!</translation>
+        <source>Special version!</source>
+        <translation>Speciální verze!</translation>
     </message>
     <message>
-      <source>Latest Firmware found: Fw</source>
-      <translation>Nejnovější nalezený firmware: Fw</translation>
+        <source>Latest Firmware found: Fw</source>
+        <translation>Nejnovější nalezený firmware: Fw</translation>
     </message>
     <message>
-      <source>Firmware: Fw</source>
-      <translation>Firmware: Fw</translation>
+        <source>Firmware: Fw</source>
+        <translation>Firmware: Fw</translation>
     </message>
     <message>
-      <source> needed!</source>
-      <translation> je potřeba!</translation>
+        <source> needed!</source>
+        <translation> je potřeba!</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
+    <name>SymbolsTexts</name>
+    <message>
+        <source>nach &quot;Reset(txt)&quot;: IoResult=%1</source>
+        <translation>po &quot;Reset(txt)&quot;: IoResult=%1</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; does not exsist</source>
+        <translation>Soubor &quot;%1&quot; neexistuje</translation>
+    </message>
+    <message>
+        <source>Datei &quot;%1&quot; nicht vorhanden</source>
+        <translation>Soubor &quot;%1&quot; nenalezen</translation>
+    </message>
+    <message>
+        <source>Can not open file &quot;%1&quot; </source>
+        <translation>Nelze otevřít soubor &quot;%1&quot; </translation>
+    </message>
+    <message>
+        <source>%1DataType%2 changes to  &quot;dtBit&quot; !</source>
+        <translation>%1DataType%2 se mění na &quot;dtBit&quot;!</translation>
+    </message>
+    <message>
+        <source>Variable %1 unknown</source>
+        <translation>Proměnná %1 neznámá</translation>
+    </message>
+    <message>
+        <source>% toValue: DataTyp=dtUMask has DataSelMask=$0 !?</source>
+        <translation>% toValue: DataTyp=dtUMask has DataSelMask=$0 !?</translation>
+    </message>
+    <message>
+        <source>% toValue: DataTyp=dtSMask has DataSelMask=$0 !?</source>
+        <translation>% toValue: DataTyp=dtSMask has DataSelMask=$0 !?</translation>
+    </message>
+</context>
+<context>
+    <name>TParaItem</name>
+    <message>
+        <source> Value out of limits!</source>
+        <translation> Hodnota mimo meze!</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>Zap</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Vyp</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileChannel</name>
+    <message>
+        <source>Fehler beim Erstellen der Datei</source>
+        <translation>Chyba při vytváření souboru</translation>
+    </message>
+    <message>
+        <source>Datei </source>
+        <translation>Soubor </translation>
+    </message>
+    <message>
+        <source>existiert nicht!</source>
+        <translation>neexistuje!</translation>
+    </message>
+    <message>
+        <source>Datei öffnen...</source>
+        <translation>Otevřít soubor...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei</source>
+        <translation>Chyba při otevírání souboru</translation>
+    </message>
+    <message>
+        <source> existiert bereits!</source>
+        <translation> již existuje!</translation>
+    </message>
+    <message>
+        <source>Überschreiben?</source>
+        <translation>Přepsat?</translation>
+    </message>
+    <message>
+        <source>Datei speichern...</source>
+        <translation>Uložit soubor...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben der Datei </source>
+        <translation>Chyba při zápisu souboru </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBusstruct</name>
+    <message>
+        <source>Busstruktur</source>
+        <translation>Struktura sběrnice</translation>
+    </message>
+</context>
+<context>
     <name>TfrmOsslarKLD</name>
     <message>
-      <source>Prozesswerte</source>
-      <translation>Procesní hodnoty</translation>
+        <source>Prozesswerte</source>
+        <translation>Procesní hodnoty</translation>
     </message>
     <message>
-      <source>Einstellbare Parameter </source>
-      <translation>Nastavitelné parametry </translation>
+        <source>Einstellbare Parameter </source>
+        <translation>Nastavitelné parametry </translation>
     </message>
     <message>
-      <source>Fest eingestellte Parameter</source>
-      <translation>Pevně nastavené parametry</translation>
+        <source>Fest eingestellte Parameter</source>
+        <translation>Pevně nastavené parametry</translation>
     </message>
     <message>
-      <source>Statistik</source>
-      <translation>Statistika</translation>
+        <source>Statistik</source>
+        <translation>Statistika</translation>
     </message>
     <message>
-      <source>Linienschreiber</source>
-      <translation>Zapisovač</translation>
+        <source>Linienschreiber</source>
+        <translation>Zapisovač</translation>
     </message>
     <message>
-      <source>Sicherheitskette</source>
-      <translation>Bezpečnostní řetězec</translation>
+        <source>Sicherheitskette</source>
+        <translation>Bezpečnostní řetězec</translation>
     </message>
     <message>
-      <source>Fernentriegelung</source>
-      <translation>Dálkové odblokování</translation>
+        <source>Fernentriegelung</source>
+        <translation>Dálkové odblokování</translation>
     </message>
     <message>
-      <source>Entriegelungs- /Info-Taster</source>
-      <translation>Tlačítko odblokování /info</translation>
+        <source>Entriegelungs- /Info-Taster</source>
+        <translation>Tlačítko odblokování /info</translation>
     </message>
     <message>
-      <source>Feuerstoß EIN</source>
-      <translation>Plamenný impuls ZAP</translation>
+        <source>Feuerstoß EIN</source>
+        <translation>Plamenný impuls ZAP</translation>
     </message>
     <message>
-      <source>Druckwächter</source>
-      <translation>Tlakový spínač</translation>
+        <source>Druckwächter</source>
+        <translation>Tlakový spínač</translation>
     </message>
     <message>
-      <source>Flammenmeldung</source>
-      <translation>Hlášení plamene</translation>
+        <source>Flammenmeldung</source>
+        <translation>Hlášení plamene</translation>
     </message>
     <message>
-      <source>Kühlluft</source>
-      <translation>Chladicí vzduch</translation>
+        <source>Kühlluft</source>
+        <translation>Chladicí vzduch</translation>
     </message>
     <message>
-      <source>Vorspülung</source>
-      <translation>Předvětrání</translation>
+        <source>Vorspülung</source>
+        <translation>Předvětrání</translation>
     </message>
     <message>
-      <source>Kühlen mit Verbrennungsluft</source>
-      <translation>Chlazení spalovacím vzduchem</translation>
+        <source>Kühlen mit Verbrennungsluft</source>
+        <translation>Chlazení spalovacím vzduchem</translation>
     </message>
     <message>
-      <source>Zündtrafo</source>
-      <translation>Zapalovací transformátor</translation>
+        <source>Zündtrafo</source>
+        <translation>Zapalovací transformátor</translation>
     </message>
     <message>
-      <source>Gas-Ventil</source>
-      <translation>Plynový ventil</translation>
+        <source>Gas-Ventil</source>
+        <translation>Plynový ventil</translation>
     </message>
     <message>
-      <source>Abgasklappe</source>
-      <translation>Klapka spalin</translation>
+        <source>Abgasklappe</source>
+        <translation>Klapka spalin</translation>
     </message>
     <message>
-      <source>Brenner EIN</source>
-      <translation>Hořák ZAP</translation>
+        <source>Brenner EIN</source>
+        <translation>Hořák ZAP</translation>
     </message>
     <message>
-      <source>Störung</source>
-      <translation>Porucha</translation>
+        <source>Störung</source>
+        <translation>Porucha</translation>
     </message>
     <message>
-      <source>Verbrennungsluft-Ventil</source>
-      <translation>Ventil spalovacího vzduchu</translation>
+        <source>Verbrennungsluft-Ventil</source>
+        <translation>Ventil spalovacího vzduchu</translation>
     </message>
     <message>
-      <source>Ejektorluft-Ventil</source>
-      <translation>Ventil vzduchu ejektoru</translation>
+        <source>Ejektorluft-Ventil</source>
+        <translation>Ventil vzduchu ejektoru</translation>
     </message>
     <message>
-      <source>Vorspülung läuft</source>
-      <translation>Probíhá předvětrání</translation>
+        <source>Vorspülung läuft</source>
+        <translation>Probíhá předvětrání</translation>
     </message>
     <message>
-      <source>Kühlluft-Ventil</source>
-      <translation>Ventil chladicího vzduchu</translation>
+        <source>Kühlluft-Ventil</source>
+        <translation>Ventil chladicího vzduchu</translation>
     </message>
     <message>
-      <source>00: Startstellung</source>
-      <translation>00: Výchozí poloha</translation>
+        <source>00: Startstellung</source>
+        <translation>00: Výchozí poloha</translation>
     </message>
     <message>
-      <source>01/A1: Wartezeit</source>
-      <translation>01/A1: Čekací doba</translation>
+        <source>01/A1: Wartezeit</source>
+        <translation>01/A1: Čekací doba</translation>
     </message>
     <message>
-      <source>A2: Sicherheitszeit im Anlauf</source>
-      <translation>A2: Bezpečnostní doba při náběhu</translation>
+        <source>A2: Sicherheitszeit im Anlauf</source>
+        <translation>A2: Bezpečnostní doba při náběhu</translation>
     </message>
     <message>
-      <source>03:</source>
-      <translation>03:</translation>
+        <source>03:</source>
+        <translation>03:</translation>
     </message>
     <message>
-      <source>A4: Flammenbetrieb</source>
-      <translation>A4: Provoz s plamenem</translation>
+        <source>A4: Flammenbetrieb</source>
+        <translation>A4: Provoz s plamenem</translation>
     </message>
     <message>
-      <source>CL: Kühlung</source>
-      <translation>CL: Chlazení</translation>
+        <source>CL: Kühlung</source>
+        <translation>CL: Chlazení</translation>
     </message>
     <message>
-      <source>P0: Vorspülen</source>
-      <translation>P0: Předvětrání</translation>
+        <source>P0: Vorspülen</source>
+        <translation>P0: Předvětrání</translation>
     </message>
     <message>
-      <source>Luftvorlauf/Luftnachlauf</source>
-      <translation>Předběh vzduchu/Doběh vzduchu</translation>
+        <source>Luftvorlauf/Luftnachlauf</source>
+        <translation>Předběh vzduchu/Doběh vzduchu</translation>
     </message>
     <message>
-      <source>01/A1: Wartezeit</source>
-      <comment>P03</comment>
-      <translation>01/A1: Čekací doba</translation>
+        <source>01/A1: Wartezeit</source>
+        <comment>P03</comment>
+        <translation>01/A1: Čekací doba</translation>
     </message>
     <message>
-      <source>P0/A0: Vorspülen oder Luftvorlauf/Luftnachlauf</source>
-      <translation>P0/A0: Předvětrání nebo předběh vzduchu/doběh vzduchu</translation>
+        <source>P0/A0: Vorspülen oder Luftvorlauf/Luftnachlauf</source>
+        <translation>P0/A0: Předvětrání nebo předběh vzduchu/doběh vzduchu</translation>
     </message>
     <message>
-      <source />
-      <translation />
+        <source></source>
+        <translation></translation>
     </message>
     <message>
-      <source>01/A1: Flammensignal bei Brenner AUS vorhanden</source>
-      <translation>01/A1: Signál plamene přítomen při hořáku VYP</translation>
+        <source>01/A1: Flammensignal bei Brenner AUS vorhanden</source>
+        <translation>01/A1: Signál plamene přítomen při hořáku VYP</translation>
     </message>
     <message>
-      <source>A2: Anlauf ohne Flammenmeldung</source>
-      <translation>A2: Náběh bez hlášení plamene</translation>
+        <source>A2: Anlauf ohne Flammenmeldung</source>
+        <translation>A2: Náběh bez hlášení plamene</translation>
     </message>
     <message>
-      <source>A4: Flammenausfall im Betrieb</source>
-      <translation>A4: Výpadek plamene za provozu</translation>
+        <source>A4: Flammenausfall im Betrieb</source>
+        <translation>A4: Výpadek plamene za provozu</translation>
     </message>
     <message>
-      <source>d0: Druckwächterkontrolle negativ</source>
-      <translation>d0: Kontrola tlakového spínače negativní</translation>
+        <source>d0: Druckwächterkontrolle negativ</source>
+        <translation>d0: Kontrola tlakového spínače negativní</translation>
     </message>
     <message>
-      <source>d2: Anlauf ohne Druckwächtermeldung</source>
-      <translation>d2: Náběh bez hlášení tlakového spínače</translation>
+        <source>d2: Anlauf ohne Druckwächtermeldung</source>
+        <translation>d2: Náběh bez hlášení tlakového spínače</translation>
     </message>
     <message>
-      <source>CL: Ausfall Kühlung</source>
-      <translation>CL: Výpadek chlazení</translation>
+        <source>CL: Ausfall Kühlung</source>
+        <translation>CL: Výpadek chlazení</translation>
     </message>
     <message>
-      <source>d4: Druckwächterausfall im Betrieb</source>
-      <translation>d4: Výpadek tlakového spínače za provozu</translation>
+        <source>d4: Druckwächterausfall im Betrieb</source>
+        <translation>d4: Výpadek tlakového spínače za provozu</translation>
     </message>
     <message>
-      <source>CP: Kühlluft bei Vorspülung</source>
-      <translation>CP: Chladicí vzduch při předvětrání</translation>
+        <source>CP: Kühlluft bei Vorspülung</source>
+        <translation>CP: Chladicí vzduch při předvětrání</translation>
     </message>
     <message>
-      <source>dP: Druckwächtermeldung fehlt bei Vorspülung</source>
-      <translation>dP: Chybí hlášení tlakového spínače při předvětrání</translation>
+        <source>dP: Druckwächtermeldung fehlt bei Vorspülung</source>
+        <translation>dP: Chybí hlášení tlakového spínače při předvětrání</translation>
     </message>
     <message>
-      <source>30: CRC-Fehler einstellbare Parameter </source>
-      <translation>30: Chyba CRC nastavitelných parametrů </translation>
+        <source>30: CRC-Fehler einstellbare Parameter </source>
+        <translation>30: Chyba CRC nastavitelných parametrů </translation>
     </message>
     <message>
-      <source>31: CRC-Fehler festeingestellte Parameter </source>
-      <translation>31: Chyba CRC pevně nastavených parametrů </translation>
+        <source>31: CRC-Fehler festeingestellte Parameter </source>
+        <translation>31: Chyba CRC pevně nastavených parametrů </translation>
     </message>
     <message>
-      <source>51: Sicherung F1 defekt oder Sicherheitskette unterbrochen</source>
-      <translation>51: Pojistka F1 vadná nebo přerušený bezpečnostní řetězec</translation>
+        <source>51: Sicherung F1 defekt oder Sicherheitskette unterbrochen</source>
+        <translation>51: Pojistka F1 vadná nebo přerušený bezpečnostní řetězec</translation>
     </message>
     <message>
-      <source>52: Permanente Fernentriegelung</source>
-      <translation>52: Trvalé dálkové odblokování</translation>
+        <source>52: Permanente Fernentriegelung</source>
+        <translation>52: Trvalé dálkové odblokování</translation>
     </message>
     <message>
-      <source>53: Taktzyklus zu kurz</source>
-      <translation>53: Příliš krátký spínací cyklus</translation>
+        <source>53: Taktzyklus zu kurz</source>
+        <translation>53: Příliš krátký spínací cyklus</translation>
     </message>
     <message>
-      <source>54:</source>
-      <translation>54:</translation>
+        <source>54:</source>
+        <translation>54:</translation>
     </message>
     <message>
-      <source>55:</source>
-      <translation>55:</translation>
+        <source>55:</source>
+        <translation>55:</translation>
     </message>
     <message>
-      <source>56: Pausenzeit zu kurz</source>
-      <translation>56: Příliš krátká doba přestávky</translation>
+        <source>56: Pausenzeit zu kurz</source>
+        <translation>56: Příliš krátká doba přestávky</translation>
     </message>
     <message>
-      <source>Eingangssignale</source>
-      <translation>Vstupní signály</translation>
+        <source>Eingangssignale</source>
+        <translation>Vstupní signály</translation>
     </message>
     <message>
-      <source>Ausgangssignale</source>
-      <translation>Výstupní signály</translation>
+        <source>Ausgangssignale</source>
+        <translation>Výstupní signály</translation>
     </message>
     <message>
-      <source>Flammensignal</source>
-      <translation>Signál plamene</translation>
+        <source>Flammensignal</source>
+        <translation>Signál plamene</translation>
     </message>
     <message>
-      <source>Sperrzähler</source>
-      <translation>Čítač blokování</translation>
+        <source>Sperrzähler</source>
+        <translation>Čítač blokování</translation>
     </message>
     <message>
-      <source>s Mindestbrenndauer</source>
-      <translation>s Minimální doba hoření</translation>
+        <source>s Mindestbrenndauer</source>
+        <translation>s Minimální doba hoření</translation>
     </message>
     <message>
-      <source>s Minimale Pausenzeit</source>
-      <translation>s Minimální doba přestávky</translation>
+        <source>s Minimale Pausenzeit</source>
+        <translation>s Minimální doba přestávky</translation>
     </message>
     <message>
-      <source>Status</source>
-      <translation>Stav</translation>
+        <source>Status</source>
+        <translation>Stav</translation>
     </message>
     <message>
-      <source>Programmstatus</source>
-      <translation>Stav programu</translation>
+        <source>Programmstatus</source>
+        <translation>Stav programu</translation>
     </message>
     <message>
-      <source>Aktuelle Störmeldung</source>
-      <translation>Aktuální hlášení poruchy</translation>
+        <source>Aktuelle Störmeldung</source>
+        <translation>Aktuální hlášení poruchy</translation>
     </message>
     <message>
-      <source>Letzte Störmeldung (P03)</source>
-      <translation>Poslední hlášení poruchy (P03)</translation>
+        <source>Letzte Störmeldung (P03)</source>
+        <translation>Poslední hlášení poruchy (P03)</translation>
     </message>
     <message>
-      <source>Programmstatus bei letzter Störmeldung (P03)</source>
-      <translation>Stav programu při posledním hlášení poruchy (P03)</translation>
+        <source>Programmstatus bei letzter Störmeldung (P03)</source>
+        <translation>Stav programu při posledním hlášení poruchy (P03)</translation>
     </message>
     <message>
-      <source>S&amp;tart</source>
-      <translation>S&amp;pustit</translation>
+        <source>S&amp;tart</source>
+        <translation>S&amp;pustit</translation>
     </message>
     <message>
-      <source>S&amp;top</source>
-      <translation>Zas&amp;tavit</translation>
+        <source>S&amp;top</source>
+        <translation>Zas&amp;tavit</translation>
     </message>
     <message>
-      <source>Abschaltschwelle</source>
-      <translation>Práh vypnutí</translation>
+        <source>Abschaltschwelle</source>
+        <translation>Práh vypnutí</translation>
     </message>
-  </context>
-  <context>
-    <name>QWidget</name>
+</context>
+<context>
+    <name>ardulen::TAboutBox</name>
     <message>
-      <source>Busstruktur</source>
-      <translation>Struktura sběrnice</translation>
+        <source>Über</source>
+        <translation>O programu</translation>
     </message>
-  </context>
+    <message>
+        <source>Service- und Diagnoseprogramm für Feuerungsautomaten und Regler</source>
+        <translation>Servisní a diagnostický program pro řídicí automaty hořáků a regulátory</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TMainForm</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>&amp;Statistik</source>
+        <translation>&amp;Statistika</translation>
+    </message>
+    <message>
+        <source>&amp;Protokoll</source>
+        <translation>&amp;Protokol</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellbare Parameter</source>
+        <translation>&amp;Nastavitelné parametry</translation>
+    </message>
+    <message>
+        <source>&amp;Fest eingestellte Parameter</source>
+        <translation>&amp;Pevně nastavené parametry</translation>
+    </message>
+    <message>
+        <source>F&amp;achmannparameter</source>
+        <translation>Parametry &amp;odborníka</translation>
+    </message>
+    <message>
+        <source>S&amp;icherheitsparameter</source>
+        <translation>Bezpečnostní parametr&amp;y</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Konec</translation>
+    </message>
+    <message>
+        <source>&amp;Fenster</source>
+        <translation>&amp;Okno</translation>
+    </message>
+    <message>
+        <source>Ü&amp;berlappend</source>
+        <translation>&amp;Kaskádově</translation>
+    </message>
+    <message>
+        <source>&amp;Symbole anordnen</source>
+        <translation>&amp;Uspořádat ikony</translation>
+    </message>
+    <message>
+        <source>E&amp;xtras</source>
+        <translation>&amp;Nástroje</translation>
+    </message>
+    <message>
+        <source>&amp;Terminal</source>
+        <translation>&amp;Terminál</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Možnosti</translation>
+    </message>
+    <message>
+        <source>Sch&amp;nittstelle</source>
+        <translation>&amp;Rozhraní</translation>
+    </message>
+    <message>
+        <source>&amp;eBUS</source>
+        <translation>&amp;eBUS</translation>
+    </message>
+    <message>
+        <source>&amp;VIRA2</source>
+        <translation>&amp;VIRA2</translation>
+    </message>
+    <message>
+        <source>&amp;VozuZor</source>
+        <translation>V&amp;ozuZor</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Jazyk</translation>
+    </message>
+    <message>
+        <source>&amp;Deutsch</source>
+        <translation>&amp;Němčina</translation>
+    </message>
+    <message>
+        <source>&amp;Englisch</source>
+        <translation>&amp;Angličtina</translation>
+    </message>
+    <message>
+        <source>&amp;USA</source>
+        <translation>&amp;USA</translation>
+    </message>
+    <message>
+        <source>&amp;Französisch</source>
+        <translation>&amp;Francouzština</translation>
+    </message>
+    <message>
+        <source>&amp;Spanisch</source>
+        <translation>Š&amp;panělština</translation>
+    </message>
+    <message>
+        <source>&amp;Italienisch</source>
+        <translation>&amp;Italština</translation>
+    </message>
+    <message>
+        <source>&amp;Tschechisch</source>
+        <translation>Če&amp;ština</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonština</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Ü&amp;ber</source>
+        <translation>&amp;O programu</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Další</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Předchozí</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Schránka</translation>
+    </message>
+    <message>
+        <source>SaveBitmap</source>
+        <translation>Uložit obrázek</translation>
+    </message>
+    <message>
+        <source>&amp;Entwicklung</source>
+        <translation>&amp;Vývoj</translation>
+    </message>
+    <message>
+        <source>eBus-Trigger</source>
+        <translation>Spouštěč eBus</translation>
+    </message>
+    <message>
+        <source>Werkzeuge</source>
+        <translation>Nástroje</translation>
+    </message>
+    <message>
+        <source>Loading file...</source>
+        <translation>Načítání souboru...</translation>
+    </message>
+    <message>
+        <source>Verbinden mit </source>
+        <translation>Připojování k </translation>
+    </message>
+    <message>
+        <source>Connection failed!</source>
+        <translation>Připojení se nezdařilo!</translation>
+    </message>
+    <message>
+        <source>Mail senden an: </source>
+        <translation>Odeslat e-mail na: </translation>
+    </message>
+    <message>
+        <source>&amp;Grafik</source>
+        <translation>&amp;Grafika</translation>
+    </message>
+    <message>
+        <source>Grafik kann nicht geladen werden: </source>
+        <translation>Obrázek nelze načíst: </translation>
+    </message>
+    <message>
+        <source>D&amp;rucken</source>
+        <translation>&amp;Tisk</translation>
+    </message>
+    <message>
+        <source>Drucker &amp;einrichten</source>
+        <translation>&amp;Nastavení tiskárny</translation>
+    </message>
+    <message>
+        <source>Drucken nicht möglich</source>
+        <translation>Tisk není možný</translation>
+    </message>
+    <message>
+        <source>&amp;Find Adr</source>
+        <translation>&amp;Najít adr.</translation>
+    </message>
+    <message>
+        <source>&amp;Busscan</source>
+        <translation>&amp;Skenování sběrnice</translation>
+    </message>
+    <message>
+        <source>KL&amp;D/RGT/VM</source>
+        <translation>KL&amp;D/RGT/VM</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Zastavit skenování</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TSComTerminal</name>
+    <message>
+        <source>SCom-Monitor - stopped</source>
+        <translation>Monitor SCom - zastaven</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminál</translation>
+    </message>
+    <message>
+        <source>SCom-Monitor activated</source>
+        <translation>Monitor SCom aktivován</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>&amp;Uložit</translation>
+    </message>
+    <message>
+        <source>Terminal file (*.TXT)</source>
+        <translation>Soubor terminálu (*.TXT)</translation>
+    </message>
+    <message>
+        <source>Logdatei kann nicht angelegt werden: </source>
+        <translation>Nelze vytvořit soubor záznamu: </translation>
+    </message>
+    <message>
+        <source>maximale Anzahl Zeilen</source>
+        <translation>maximální počet řádků</translation>
+    </message>
+    <message>
+        <source>Anzahl Zeilen = [4..1024]</source>
+        <translation>Počet řádků = [4..1024]</translation>
+    </message>
+    <message>
+        <source>Suchen der unbkannten SCom-Adresse</source>
+        <translation>Hledání neznámé adresy SCom</translation>
+    </message>
+    <message>
+        <source>SCom-Adresse [1..127]</source>
+        <translation>Adresa SCom [1..127]</translation>
+    </message>
+    <message>
+        <source>Absetzen eines SCom-Telegramms</source>
+        <translation>Odeslání telegramu SCom</translation>
+    </message>
+    <message>
+        <source>SCom-Kommando [D R X .. ] =</source>
+        <translation>Příkaz SCom [D R X .. ] =</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Kommando: </source>
+        <translation>Neznámý příkaz: </translation>
+    </message>
+    <message>
+        <source>SCom-Adresse: </source>
+        <translation>Adresa SCom: </translation>
+    </message>
+    <message>
+        <source> von Adr=</source>
+        <translation> od adr.=</translation>
+    </message>
+    <message>
+        <source>&amp;Hexadezimal</source>
+        <translation>&amp;Šestnáctkově</translation>
+    </message>
+    <message>
+        <source>&amp;Mixed</source>
+        <translation>&amp;Smíšeně</translation>
+    </message>
+    <message>
+        <source>&amp;Dezimal</source>
+        <translation>&amp;Desítkově</translation>
+    </message>
+    <message>
+        <source>&amp;Zeit [ms]</source>
+        <translation>Č&amp;as [ms]</translation>
+    </message>
+    <message>
+        <source>&amp;SCom-State</source>
+        <translation>Stav &amp;SCom</translation>
+    </message>
+    <message>
+        <source>Daten-&amp;Richtung</source>
+        <translation>Směr &amp;dat</translation>
+    </message>
+    <message>
+        <source>SCom-Adresse</source>
+        <translation>Adresa SCom</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>S&amp;pustit</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Zas&amp;tavit</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Vymazat</translation>
+    </message>
+    <message>
+        <source>Stop L&amp;ogfile</source>
+        <translation>Zastavit soubor zá&amp;znamu</translation>
+    </message>
+    <message>
+        <source>Start L&amp;ogfile</source>
+        <translation>Spustit soubor zá&amp;znamu</translation>
+    </message>
+    <message>
+        <source>A&amp;nzahl Zeilen</source>
+        <translation>&amp;Počet řádků</translation>
+    </message>
+    <message>
+        <source>XChgByte</source>
+        <translation>XChgByte</translation>
+    </message>
+    <message>
+        <source>Error logging</source>
+        <translation>Záznam chyb</translation>
+    </message>
+    <message>
+        <source>Tarno</source>
+        <translation>Tarno</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TSerialStpDlg</name>
+    <message>
+        <source>&amp;COM-Port</source>
+        <translation>Port &amp;COM</translation>
+    </message>
+    <message>
+        <source>&amp;Baudrate: </source>
+        <translation>&amp;Rychlost: </translation>
+    </message>
+    <message>
+        <source>&amp;DTR</source>
+        <translation>&amp;DTR</translation>
+    </message>
+    <message>
+        <source>&amp;RTS</source>
+        <translation>&amp;RTS</translation>
+    </message>
+    <message>
+        <source>&amp;Hardware-Echo</source>
+        <translation>&amp;Hardwarové echo</translation>
+    </message>
+    <message>
+        <source>&amp;Verbinden</source>
+        <translation>&amp;Připojit</translation>
+    </message>
+    <message>
+        <source>&amp;Trennen</source>
+        <translation>&amp;Odpojit</translation>
+    </message>
+    <message>
+        <source>&amp;Opto-Adapter-Test</source>
+        <translation>Test &amp;optického adaptéru</translation>
+    </message>
+    <message>
+        <source>&amp;COM-Port finden</source>
+        <translation>&amp;Najít port COM</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>připojeno</translation>
+    </message>
+    <message>
+        <source>getrennt</source>
+        <translation>odpojeno</translation>
+    </message>
+    <message>
+        <source>Unterstütze Geräte: </source>
+        <translation>Podporovaná zařízení: </translation>
+    </message>
+    <message>
+        <source>ungültige Baudrate !</source>
+        <translation>neplatná rychlost!</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TeBusAdr</name>
+    <message>
+        <source>Zuordnung MasterAdressen</source>
+        <translation>Přiřazení adres master</translation>
+    </message>
+    <message>
+        <source>MasterAdresse</source>
+        <translation>Adresa master</translation>
+    </message>
+    <message>
+        <source>SlaveAdresse</source>
+        <translation>Adresa slave</translation>
+    </message>
+    <message>
+        <source>Funktion</source>
+        <translation>Funkce</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TeBusStpDlg</name>
+    <message>
+        <source>eBus einstellen</source>
+        <translation>Nastavení eBus</translation>
+    </message>
+    <message>
+        <source>COM-Port</source>
+        <translation>Port COM</translation>
+    </message>
+    <message>
+        <source>Adaptertyp</source>
+        <translation>Typ adaptéru</translation>
+    </message>
+    <message>
+        <source>passiv (VxD-Verbindung)</source>
+        <translation>pasivní (připojení VxD)</translation>
+    </message>
+    <message>
+        <source>aktiv (direkte Verbindung)</source>
+        <translation>aktivní (přímé připojení)</translation>
+    </message>
+    <message>
+        <source>aktiv (Modem-Verbindung)</source>
+        <translation>aktivní (připojení modemem)</translation>
+    </message>
+    <message>
+        <source>Dialog (USB)</source>
+        <translation>Dialog (USB)</translation>
+    </message>
+    <message>
+        <source>eBus-Adresse des PCs</source>
+        <translation>Adresa eBus počítače</translation>
+    </message>
+    <message>
+        <source>sonst</source>
+        <translation>jiná</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>připojeno</translation>
+    </message>
+    <message>
+        <source>getrennt</source>
+        <translation>odpojeno</translation>
+    </message>
+    <message>
+        <source>&amp;Verbinden</source>
+        <translation>&amp;Připojit</translation>
+    </message>
+    <message>
+        <source>&amp;Trennen</source>
+        <translation>&amp;Odpojit</translation>
+    </message>
+    <message>
+        <source>Vers&amp;ion</source>
+        <translation>Ver&amp;ze</translation>
+    </message>
+    <message>
+        <source>&amp;DebugWindow</source>
+        <translation>Okno la&amp;dění</translation>
+    </message>
+    <message>
+        <source>Sperr&amp;Zähler</source>
+        <translation>Čítač &amp;blokování</translation>
+    </message>
+    <message>
+        <source>Auto&amp;Wiederholen</source>
+        <translation>Automatické &amp;opakování</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+        <source>Einstellung der PC Ebus-Adresse</source>
+        <translation>Nastavení adresy eBus počítače</translation>
+    </message>
+    <message>
+        <source>eBus-Master-Adresse</source>
+        <translation>Adresa master eBus</translation>
+    </message>
+    <message>
+        <source>Einstellung des Sperrzählers für diesen PC</source>
+        <translation>Nastavení čítače blokování pro tento počítač</translation>
+    </message>
+    <message>
+        <source>Sperrzähler [1..25] =</source>
+        <translation>Čítač blokování [1..25] =</translation>
+    </message>
+    <message>
+        <source>Automatische Wiederholung von Telegrammen</source>
+        <translation>Automatické opakování telegramů</translation>
+    </message>
+    <message>
+        <source>Anzahl Wiederholversuche [1..25] =</source>
+        <translation>Počet opakování [1..25] =</translation>
+    </message>
+    <message>
+        <source>PC als AutoSyn-Geneartor</source>
+        <translation>Počítač jako generátor AutoSyn</translation>
+    </message>
+    <message>
+        <source>AutoSyn-Zeit [30..500] mSec =</source>
+        <translation>Doba AutoSyn [30..500] mSec =</translation>
+    </message>
+    <message>
+        <source>Soll der VxD-AutoSyn-Generator abgeschaltet werden ?</source>
+        <translation>Má být generátor VxD AutoSyn vypnut ?</translation>
+    </message>
+</context>
 </TS>

@@ -1,1146 +1,1128 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
-  <context>
+<context>
     <name>AppController</name>
     <message>
-      <source>Protokoll nicht verfügbar: </source>
-      <translation>Protocol not available: </translation>
+        <source>Protokoll nicht verfügbar: </source>
+        <translation>Protocol not available: </translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
+    <name>CommTexts</name>
+    <message>
+        <source>LoadLibrary(%1) failed!</source>
+        <translation>LoadLibrary(%1) failed!</translation>
+    </message>
+    <message>
+        <source>Function &quot;%1&quot; not found</source>
+        <translation>Function &quot;%1&quot; not found</translation>
+    </message>
+    <message>
+        <source>FreeLibrary(%1) failed!</source>
+        <translation>FreeLibrary(%1) failed!</translation>
+    </message>
+    <message>
+        <source>funktion &quot;eBUS_DisConnect&quot; war erfolglos ???</source>
+        <translation>Function &quot;eBUS_DisConnect&quot; failed ???</translation>
+    </message>
+    <message>
+        <source>Connecting error!</source>
+        <translation>Connecting error!</translation>
+    </message>
+    <message>
+        <source>No address initialized!</source>
+        <translation>No address initialized!</translation>
+    </message>
+    <message>
+        <source>Telegramm error</source>
+        <translation>Telegram error</translation>
+    </message>
+    <message>
+        <source>Property &quot;XChgBytes[..]&quot;: index=%1 is out of range !</source>
+        <translation>Property &quot;XChgBytes[..]&quot;: index=%1 is out of range !</translation>
+    </message>
+</context>
+<context>
     <name>MessageTable</name>
     <message>
-      <source>Ini-file not found. Quit program now.</source>
-      <translation>Ini-file not found. Quit program now.</translation>
+        <source>Ini-file not found. Quit program now.</source>
+        <translation>Ini-file not found. Quit program now.</translation>
     </message>
     <message>
-      <source>No device found!
+        <source>No device found!
 Please check connection!</source>
-      <translation>No device found!
+        <translation>No device found!
 Please check connection!</translation>
     </message>
     <message>
-      <source>ZV-Address not found</source>
-      <translation>ZV-Address not found</translation>
+        <source>ZV-Address not found</source>
+        <translation>ZV-Address not found</translation>
     </message>
     <message>
-      <source>New device found!</source>
-      <translation>New device found!</translation>
+        <source>New device found!</source>
+        <translation>New device found!</translation>
     </message>
     <message>
-      <source>Geräte...</source>
-      <translation>Devices...</translation>
+        <source>Geräte...</source>
+        <translation>Devices...</translation>
     </message>
     <message>
-      <source>Mit eBUS-Adapter verbinden?</source>
-      <translation>Connect with eBUS adapter?</translation>
+        <source>Mit eBUS-Adapter verbinden?</source>
+        <translation>Connect with eBUS adapter?</translation>
     </message>
     <message>
-      <source>Bitte konfigurieren Sie die Schnittstelle...</source>
-      <translation>Please configure the interface...</translation>
+        <source>Bitte konfigurieren Sie die Schnittstelle...</source>
+        <translation>Please configure the interface...</translation>
     </message>
     <message>
-      <source>Scan wir ausgeführt...</source>
-      <translation>Scanning...</translation>
+        <source>Scan wir ausgeführt...</source>
+        <translation>Scanning...</translation>
     </message>
     <message>
-      <source>DataLogger schließen?</source>
-      <translation>Close DataLogger?</translation>
+        <source>DataLogger schließen?</source>
+        <translation>Close DataLogger?</translation>
     </message>
     <message>
-      <source>Statistik-Datei öffnen</source>
-      <translation>Open statistics file</translation>
+        <source>Statistik-Datei öffnen</source>
+        <translation>Open statistics file</translation>
     </message>
     <message>
-      <source>Protokoll-Datei öffnen</source>
-      <translation>Open log file</translation>
+        <source>Protokoll-Datei öffnen</source>
+        <translation>Open log file</translation>
     </message>
     <message>
-      <source>Parameter-Datei öffnen</source>
-      <translation>Open parameter file</translation>
+        <source>Parameter-Datei öffnen</source>
+        <translation>Open parameter file</translation>
     </message>
     <message>
-      <source>Grafik-Datei öffnen</source>
-      <translation>Open graphics file</translation>
+        <source>Grafik-Datei öffnen</source>
+        <translation>Open graphics file</translation>
     </message>
     <message>
-      <source>Datei speichern</source>
-      <translation>Save file</translation>
+        <source>Datei speichern</source>
+        <translation>Save file</translation>
     </message>
     <message>
-      <source>Grafik-Dateien (*.BMP *.WMF)</source>
-      <translation>Graphics files (*.BMP *.WMF)</translation>
+        <source>Grafik-Dateien (*.BMP *.WMF)</source>
+        <translation>Graphics files (*.BMP *.WMF)</translation>
     </message>
     <message>
-      <source> existiert bereits!</source>
-      <translation> already exists!</translation>
+        <source> existiert bereits!</source>
+        <translation> already exists!</translation>
     </message>
     <message>
-      <source>Überschreiben?</source>
-      <translation>Overwrite?</translation>
+        <source>Überschreiben?</source>
+        <translation>Overwrite?</translation>
     </message>
     <message>
-      <source>Fehler beim Erstellen der Datei</source>
-      <translation>Error while creating file</translation>
+        <source>Fehler beim Erstellen der Datei</source>
+        <translation>Error while creating file</translation>
     </message>
     <message>
-      <source>existiert nicht!</source>
-      <translation>does not exist!</translation>
+        <source>existiert nicht!</source>
+        <translation>does not exist!</translation>
     </message>
     <message>
-      <source>Fehler beim Öffnen der Datei</source>
-      <translation>Error while opening file</translation>
+        <source>Fehler beim Öffnen der Datei</source>
+        <translation>Error while opening file</translation>
     </message>
     <message>
-      <source>Datei </source>
-      <translation>File </translation>
+        <source>Datei </source>
+        <translation>File </translation>
     </message>
     <message>
-      <source>Deutsch</source>
-      <translation>English</translation>
+        <source>Deutsch</source>
+        <translation>English</translation>
     </message>
     <message>
-      <source>Parameter-Dateien</source>
-      <translation>Parameter files</translation>
+        <source>Parameter-Dateien</source>
+        <translation>Parameter files</translation>
     </message>
     <message>
-      <source>Fest eingestellte Parameter</source>
-      <translation>Fixed parameters</translation>
+        <source>Fest eingestellte Parameter</source>
+        <translation>Fixed parameters</translation>
     </message>
     <message>
-      <source>Infonummer-Dateien</source>
-      <translation>Info number files</translation>
+        <source>Infonummer-Dateien</source>
+        <translation>Info number files</translation>
     </message>
     <message>
-      <source>Einstellbare Parameter</source>
-      <translation>Adjustable parameters</translation>
+        <source>Einstellbare Parameter</source>
+        <translation>Adjustable parameters</translation>
     </message>
     <message>
-      <source>Kundenparameter</source>
-      <translation>Customer parameters</translation>
+        <source>Kundenparameter</source>
+        <translation>Customer parameters</translation>
     </message>
     <message>
-      <source>Parameterlisten</source>
-      <translation>Parameter lists</translation>
+        <source>Parameterlisten</source>
+        <translation>Parameter lists</translation>
     </message>
     <message>
-      <source>Historie-Dateien</source>
-      <translation>History files</translation>
+        <source>Historie-Dateien</source>
+        <translation>History files</translation>
     </message>
     <message>
-      <source>Statistik-Dateien</source>
-      <translation>Statistics files</translation>
+        <source>Statistik-Dateien</source>
+        <translation>Statistics files</translation>
     </message>
     <message>
-      <source>Protokoll-Dateien</source>
-      <translation>Log files</translation>
+        <source>Protokoll-Dateien</source>
+        <translation>Log files</translation>
     </message>
     <message>
-      <source>Text-Dateien</source>
-      <translation>Text files</translation>
+        <source>Text-Dateien</source>
+        <translation>Text files</translation>
     </message>
     <message>
-      <source>Bitmap-Dateien</source>
-      <translation>Bitmap files</translation>
+        <source>Bitmap-Dateien</source>
+        <translation>Bitmap files</translation>
     </message>
     <message>
-      <source>Vektorgrafik-Dateien</source>
-      <translation>Vector graphics files</translation>
+        <source>Vektorgrafik-Dateien</source>
+        <translation>Vector graphics files</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ReportMissingSymbolFile</name>
     <message>
-      <source>No communication to device!</source>
-      <translation>No communication to device!</translation>
+        <source>No communication to device!</source>
+        <translation>No communication to device!</translation>
     </message>
     <message>
-      <source>The file </source>
-      <translation>The file </translation>
+        <source>The file </source>
+        <translation>The file </translation>
     </message>
     <message>
-      <source> is not valid!</source>
-      <translation> is not valid!</translation>
+        <source> is not valid!</source>
+        <translation> is not valid!</translation>
     </message>
     <message>
-      <source>No Syc-files found!</source>
-      <translation>No Syc-files found!</translation>
+        <source>No Syc-files found!</source>
+        <translation>No Syc-files found!</translation>
     </message>
     <message>
-      <source> is missing!</source>
-      <translation> is missing!</translation>
+        <source> is missing!</source>
+        <translation> is missing!</translation>
     </message>
     <message>
-      <source> Syc-files found!</source>
-      <translation> Syc-files found!</translation>
+        <source> Syc-files found!</source>
+        <translation> Syc-files found!</translation>
     </message>
     <message>
-      <source>Special version!</source>
-      <translation>Special version!</translation>
+        <source>Special version!</source>
+        <translation>Special version!</translation>
     </message>
     <message>
-      <source>Latest Firmware found: Fw</source>
-      <translation>Latest Firmware found: Fw</translation>
+        <source>Latest Firmware found: Fw</source>
+        <translation>Latest Firmware found: Fw</translation>
     </message>
     <message>
-      <source>Firmware: Fw</source>
-      <translation>Firmware: Fw</translation>
+        <source>Firmware: Fw</source>
+        <translation>Firmware: Fw</translation>
     </message>
     <message>
-      <source> needed!</source>
-      <translation> needed!</translation>
+        <source> needed!</source>
+        <translation> needed!</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
+    <name>SymbolsTexts</name>
+    <message>
+        <source>nach &quot;Reset(txt)&quot;: IoResult=%1</source>
+        <translation>after &quot;Reset(txt)&quot;: IoResult=%1</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; does not exsist</source>
+        <translation>File &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>Datei &quot;%1&quot; nicht vorhanden</source>
+        <translation>File &quot;%1&quot; not found</translation>
+    </message>
+    <message>
+        <source>Can not open file &quot;%1&quot; </source>
+        <translation>Can not open file &quot;%1&quot; </translation>
+    </message>
+    <message>
+        <source>%1DataType%2 changes to  &quot;dtBit&quot; !</source>
+        <translation>%1DataType%2 changes to  &quot;dtBit&quot; !</translation>
+    </message>
+    <message>
+        <source>Variable %1 unknown</source>
+        <translation>Variable %1 unknown</translation>
+    </message>
+    <message>
+        <source>% toValue: DataTyp=dtUMask has DataSelMask=$0 !?</source>
+        <translation>% toValue: DataTyp=dtUMask has DataSelMask=$0 !?</translation>
+    </message>
+    <message>
+        <source>% toValue: DataTyp=dtSMask has DataSelMask=$0 !?</source>
+        <translation>% toValue: DataTyp=dtSMask has DataSelMask=$0 !?</translation>
+    </message>
+</context>
+<context>
     <name>TParaItem</name>
     <message>
-      <source> Value out of limits!</source>
-      <translation> Value out of limits!</translation>
+        <source> Value out of limits!</source>
+        <translation> Value out of limits!</translation>
     </message>
     <message>
-      <source>Ein</source>
-      <translation>On</translation>
+        <source>Ein</source>
+        <translation>On</translation>
     </message>
     <message>
-      <source>Aus</source>
-      <translation>Off</translation>
+        <source>Aus</source>
+        <translation>Off</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>TextFileChannel</name>
     <message>
-      <source>Fehler beim Erstellen der Datei</source>
-      <translation>Error while creating file</translation>
+        <source>Fehler beim Erstellen der Datei</source>
+        <translation>Error while creating file</translation>
     </message>
     <message>
-      <source>Datei </source>
-      <translation>File </translation>
+        <source>Datei </source>
+        <translation>File </translation>
     </message>
     <message>
-      <source>existiert nicht!</source>
-      <translation>does not exist!</translation>
+        <source>existiert nicht!</source>
+        <translation>does not exist!</translation>
     </message>
     <message>
-      <source>Datei öffnen...</source>
-      <translation>Open file...</translation>
+        <source>Datei öffnen...</source>
+        <translation>Open file...</translation>
     </message>
     <message>
-      <source>Fehler beim Öffnen der Datei</source>
-      <translation>Error while opening file</translation>
+        <source>Fehler beim Öffnen der Datei</source>
+        <translation>Error while opening file</translation>
     </message>
     <message>
-      <source> existiert bereits!</source>
-      <translation> already exists!</translation>
+        <source> existiert bereits!</source>
+        <translation> already exists!</translation>
     </message>
     <message>
-      <source>Überschreiben?</source>
-      <translation>Overwrite?</translation>
+        <source>Überschreiben?</source>
+        <translation>Overwrite?</translation>
     </message>
     <message>
-      <source>Datei speichern...</source>
-      <translation>save file...</translation>
+        <source>Datei speichern...</source>
+        <translation>save file...</translation>
     </message>
     <message>
-      <source>Fehler beim Schreiben der Datei </source>
-      <translation>Error while writing file </translation>
+        <source>Fehler beim Schreiben der Datei </source>
+        <translation>Error while writing file </translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
+    <name>TfrmBusstruct</name>
+    <message>
+        <source>Busstruktur</source>
+        <translation>Busstructure</translation>
+    </message>
+</context>
+<context>
     <name>TfrmOsslarKLD</name>
     <message>
-      <source>Prozesswerte</source>
-      <translation>Process values</translation>
+        <source>Prozesswerte</source>
+        <translation>Process values</translation>
     </message>
     <message>
-      <source>Einstellbare Parameter </source>
-      <translation>Adjustable parameters</translation>
+        <source>Einstellbare Parameter </source>
+        <translation>Adjustable parameters</translation>
     </message>
     <message>
-      <source>Fest eingestellte Parameter</source>
-      <translation>Fixed parameters</translation>
+        <source>Fest eingestellte Parameter</source>
+        <translation>Fixed parameters</translation>
     </message>
     <message>
-      <source>Statistik</source>
-      <translation>Statistic</translation>
+        <source>Statistik</source>
+        <translation>Statistic</translation>
     </message>
     <message>
-      <source>Linienschreiber</source>
-      <translation>Plotter</translation>
+        <source>Linienschreiber</source>
+        <translation>Plotter</translation>
     </message>
     <message>
-      <source>Sicherheitskette</source>
-      <translation>Safety chain</translation>
+        <source>Sicherheitskette</source>
+        <translation>Safety chain</translation>
     </message>
     <message>
-      <source>Fernentriegelung</source>
-      <translation>Remote unlocking</translation>
+        <source>Fernentriegelung</source>
+        <translation>Remote unlocking</translation>
     </message>
     <message>
-      <source>Entriegelungs- /Info-Taster</source>
-      <translation>Unlocking /info button</translation>
+        <source>Entriegelungs- /Info-Taster</source>
+        <translation>Unlocking /info button</translation>
     </message>
     <message>
-      <source>Feuerstoß EIN</source>
-      <translation>Fire burst ON</translation>
+        <source>Feuerstoß EIN</source>
+        <translation>Fire burst ON</translation>
     </message>
     <message>
-      <source>Druckwächter</source>
-      <translation>Pressure switch</translation>
+        <source>Druckwächter</source>
+        <translation>Pressure switch</translation>
     </message>
     <message>
-      <source>Flammenmeldung</source>
-      <translation>Flame message</translation>
+        <source>Flammenmeldung</source>
+        <translation>Flame message</translation>
     </message>
     <message>
-      <source>Kühlluft</source>
-      <translation>Cooling air</translation>
+        <source>Kühlluft</source>
+        <translation>Cooling air</translation>
     </message>
     <message>
-      <source>Vorspülung</source>
-      <translation>Pre-flushing</translation>
+        <source>Vorspülung</source>
+        <translation>Pre-flushing</translation>
     </message>
     <message>
-      <source>Kühlen mit Verbrennungsluft</source>
-      <translation>Cooling with combustion air</translation>
+        <source>Kühlen mit Verbrennungsluft</source>
+        <translation>Cooling with combustion air</translation>
     </message>
     <message>
-      <source>Zündtrafo</source>
-      <translation>Ignition transformer</translation>
+        <source>Zündtrafo</source>
+        <translation>Ignition transformer</translation>
     </message>
     <message>
-      <source>Gas-Ventil</source>
-      <translation>Gas solenoid valve</translation>
+        <source>Gas-Ventil</source>
+        <translation>Gas solenoid valve</translation>
     </message>
     <message>
-      <source>Abgasklappe</source>
-      <translation>Waste gas flap</translation>
+        <source>Abgasklappe</source>
+        <translation>Waste gas flap</translation>
     </message>
     <message>
-      <source>Brenner EIN</source>
-      <translation>Burner ON</translation>
+        <source>Brenner EIN</source>
+        <translation>Burner ON</translation>
     </message>
     <message>
-      <source>Störung</source>
-      <translation>Fault</translation>
+        <source>Störung</source>
+        <translation>Fault</translation>
     </message>
     <message>
-      <source>Verbrennungsluft-Ventil</source>
-      <translation>Combustion air valve</translation>
+        <source>Verbrennungsluft-Ventil</source>
+        <translation>Combustion air valve</translation>
     </message>
     <message>
-      <source>Ejektorluft-Ventil</source>
-      <translation>Ejector air sol. valve</translation>
+        <source>Ejektorluft-Ventil</source>
+        <translation>Ejector air sol. valve</translation>
     </message>
     <message>
-      <source>Vorspülung läuft</source>
-      <translation>Pre-flushing running</translation>
+        <source>Vorspülung läuft</source>
+        <translation>Pre-flushing running</translation>
     </message>
     <message>
-      <source>Kühlluft-Ventil</source>
-      <translation>Cooling air sol. valve</translation>
+        <source>Kühlluft-Ventil</source>
+        <translation>Cooling air sol. valve</translation>
     </message>
     <message>
-      <source>00: Startstellung</source>
-      <translation>00: Start position</translation>
+        <source>00: Startstellung</source>
+        <translation>00: Start position</translation>
     </message>
     <message>
-      <source>01/A1: Wartezeit</source>
-      <translation>01/A1: Delay</translation>
+        <source>01/A1: Wartezeit</source>
+        <translation>01/A1: Delay</translation>
     </message>
     <message>
-      <source>A2: Sicherheitszeit im Anlauf</source>
-      <translation>A2: Safety time for start-up</translation>
+        <source>A2: Sicherheitszeit im Anlauf</source>
+        <translation>A2: Safety time for start-up</translation>
     </message>
     <message>
-      <source>03:</source>
-      <translation>03:</translation>
+        <source>03:</source>
+        <translation>03:</translation>
     </message>
     <message>
-      <source>A4: Flammenbetrieb</source>
-      <translation>A4: Flame operation</translation>
+        <source>A4: Flammenbetrieb</source>
+        <translation>A4: Flame operation</translation>
     </message>
     <message>
-      <source>CL: Kühlung</source>
-      <translation>CL: Cooling</translation>
+        <source>CL: Kühlung</source>
+        <translation>CL: Cooling</translation>
     </message>
     <message>
-      <source>P0: Vorspülen</source>
-      <translation>P0: Pre-flushing</translation>
+        <source>P0: Vorspülen</source>
+        <translation>P0: Pre-flushing</translation>
     </message>
     <message>
-      <source>Luftvorlauf/Luftnachlauf</source>
-      <translation>Pre-start-up air supply/Post-shutdown air supply</translation>
+        <source>Luftvorlauf/Luftnachlauf</source>
+        <translation>Pre-start-up air supply/Post-shutdown air supply</translation>
     </message>
     <message>
-      <source>01/A1: Wartezeit</source>
-      <comment>P03</comment>
-      <translation>01/A1: Deley</translation>
+        <source>01/A1: Wartezeit</source>
+        <comment>P03</comment>
+        <translation>01/A1: Deley</translation>
     </message>
     <message>
-      <source>P0/A0: Vorspülen oder Luftvorlauf/Luftnachlauf</source>
-      <translation>P0/A0:Pre-flushing or Pre-start-up air supply / Post-shutdown air supply</translation>
+        <source>P0/A0: Vorspülen oder Luftvorlauf/Luftnachlauf</source>
+        <translation>P0/A0:Pre-flushing or Pre-start-up air supply / Post-shutdown air supply</translation>
     </message>
     <message>
-      <source />
-      <translation />
+        <source></source>
+        <translation></translation>
     </message>
     <message>
-      <source>01/A1: Flammensignal bei Brenner AUS vorhanden</source>
-      <translation>01/A1: Flame signal present at burner OFF</translation>
+        <source>01/A1: Flammensignal bei Brenner AUS vorhanden</source>
+        <translation>01/A1: Flame signal present at burner OFF</translation>
     </message>
     <message>
-      <source>A2: Anlauf ohne Flammenmeldung</source>
-      <translation>A2: Start-up without flame message</translation>
+        <source>A2: Anlauf ohne Flammenmeldung</source>
+        <translation>A2: Start-up without flame message</translation>
     </message>
     <message>
-      <source>A4: Flammenausfall im Betrieb</source>
-      <translation>A4: Flame failure during operation</translation>
+        <source>A4: Flammenausfall im Betrieb</source>
+        <translation>A4: Flame failure during operation</translation>
     </message>
     <message>
-      <source>d0: Druckwächterkontrolle negativ</source>
-      <translation>d0: Pressure switch check negative</translation>
+        <source>d0: Druckwächterkontrolle negativ</source>
+        <translation>d0: Pressure switch check negative</translation>
     </message>
     <message>
-      <source>d2: Anlauf ohne Druckwächtermeldung</source>
-      <translation>d2: Start-up without pressure switch message</translation>
+        <source>d2: Anlauf ohne Druckwächtermeldung</source>
+        <translation>d2: Start-up without pressure switch message</translation>
     </message>
     <message>
-      <source>CL: Ausfall Kühlung</source>
-      <translation>CL: Cooling failure</translation>
+        <source>CL: Ausfall Kühlung</source>
+        <translation>CL: Cooling failure</translation>
     </message>
     <message>
-      <source>d4: Druckwächterausfall im Betrieb</source>
-      <translation>d4: Pressure switch failure during operation</translation>
+        <source>d4: Druckwächterausfall im Betrieb</source>
+        <translation>d4: Pressure switch failure during operation</translation>
     </message>
     <message>
-      <source>CP: Kühlluft bei Vorspülung</source>
-      <translation>CP: Cooling air in pre-flushing</translation>
+        <source>CP: Kühlluft bei Vorspülung</source>
+        <translation>CP: Cooling air in pre-flushing</translation>
     </message>
     <message>
-      <source>dP: Druckwächtermeldung fehlt bei Vorspülung</source>
-      <translation>dP: No pressure switch message in pre-flushing</translation>
+        <source>dP: Druckwächtermeldung fehlt bei Vorspülung</source>
+        <translation>dP: No pressure switch message in pre-flushing</translation>
     </message>
     <message>
-      <source>30: CRC-Fehler einstellbare Parameter </source>
-      <translation>30: CRC error adjustable parameters </translation>
+        <source>30: CRC-Fehler einstellbare Parameter </source>
+        <translation>30: CRC error adjustable parameters </translation>
     </message>
     <message>
-      <source>31: CRC-Fehler festeingestellte Parameter </source>
-      <translation>31: CRC permanently set parameters </translation>
+        <source>31: CRC-Fehler festeingestellte Parameter </source>
+        <translation>31: CRC permanently set parameters </translation>
     </message>
     <message>
-      <source>51: Sicherung F1 defekt oder Sicherheitskette unterbrochen</source>
-      <translation>51: Fuse F1 defective or safety chain interrupted</translation>
+        <source>51: Sicherung F1 defekt oder Sicherheitskette unterbrochen</source>
+        <translation>51: Fuse F1 defective or safety chain interrupted</translation>
     </message>
     <message>
-      <source>52: Permanente Fernentriegelung</source>
-      <translation>52: Permanent remote unlocking</translation>
+        <source>52: Permanente Fernentriegelung</source>
+        <translation>52: Permanent remote unlocking</translation>
     </message>
     <message>
-      <source>53: Taktzyklus zu kurz</source>
-      <translation>53: Clock cycle too short</translation>
+        <source>53: Taktzyklus zu kurz</source>
+        <translation>53: Clock cycle too short</translation>
     </message>
     <message>
-      <source>54:</source>
-      <translation>54:</translation>
+        <source>54:</source>
+        <translation>54:</translation>
     </message>
     <message>
-      <source>55:</source>
-      <translation>55:</translation>
+        <source>55:</source>
+        <translation>55:</translation>
     </message>
     <message>
-      <source>56: Pausenzeit zu kurz</source>
-      <translation>56: Off period too short</translation>
+        <source>56: Pausenzeit zu kurz</source>
+        <translation>56: Off period too short</translation>
     </message>
     <message>
-      <source>Eingangssignale</source>
-      <translation>Input signals</translation>
+        <source>Eingangssignale</source>
+        <translation>Input signals</translation>
     </message>
     <message>
-      <source>Ausgangssignale</source>
-      <translation>Output signals</translation>
+        <source>Ausgangssignale</source>
+        <translation>Output signals</translation>
     </message>
     <message>
-      <source>Flammensignal</source>
-      <translation>Flame signal</translation>
+        <source>Flammensignal</source>
+        <translation>Flame signal</translation>
     </message>
     <message>
-      <source>Sperrzähler</source>
-      <translation>Blocking time</translation>
+        <source>Sperrzähler</source>
+        <translation>Blocking time</translation>
     </message>
     <message>
-      <source>s Mindestbrenndauer</source>
-      <translation>s Minimum burning time</translation>
+        <source>s Mindestbrenndauer</source>
+        <translation>s Minimum burning time</translation>
     </message>
     <message>
-      <source>s Minimale Pausenzeit</source>
-      <translation>s Minimum off period</translation>
+        <source>s Minimale Pausenzeit</source>
+        <translation>s Minimum off period</translation>
     </message>
     <message>
-      <source>Status</source>
-      <translation>Status</translation>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message>
-      <source>Programmstatus</source>
-      <translation>Program step</translation>
+        <source>Programmstatus</source>
+        <translation>Program step</translation>
     </message>
     <message>
-      <source>Aktuelle Störmeldung</source>
-      <translation>Current fault message</translation>
+        <source>Aktuelle Störmeldung</source>
+        <translation>Current fault message</translation>
     </message>
     <message>
-      <source>Letzte Störmeldung (P03)</source>
-      <translation>Last fault message (P03)</translation>
+        <source>Letzte Störmeldung (P03)</source>
+        <translation>Last fault message (P03)</translation>
     </message>
     <message>
-      <source>Programmstatus bei letzter Störmeldung (P03)</source>
-      <translation>Program status during last fault message (P03) </translation>
+        <source>Programmstatus bei letzter Störmeldung (P03)</source>
+        <translation>Program status during last fault message (P03) </translation>
     </message>
     <message>
-      <source>S&amp;tart</source>
-      <translation>Start</translation>
+        <source>S&amp;tart</source>
+        <translation>Start</translation>
     </message>
     <message>
-      <source>S&amp;top</source>
-      <translation>Stop</translation>
+        <source>S&amp;top</source>
+        <translation>Stop</translation>
     </message>
     <message>
-      <source>Abschaltschwelle</source>
-      <translation>Switch off threshold</translation>
+        <source>Abschaltschwelle</source>
+        <translation>Switch off threshold</translation>
     </message>
-  </context>
-  <context>
-    <name>ardulen</name>
-    <message>
-      <source>No communication to device!</source>
-      <translation>No communication to device!</translation>
-    </message>
-    <message>
-      <source>The file </source>
-      <translation>The file </translation>
-    </message>
-    <message>
-      <source> is not valid!</source>
-      <translation> is not valid!</translation>
-    </message>
-    <message>
-      <source>No Syc-files found!</source>
-      <translation>No Syc-files found!</translation>
-    </message>
-    <message>
-      <source> is missing!</source>
-      <translation> is missing!</translation>
-    </message>
-    <message>
-      <source> Syc-files found!</source>
-      <translation> Syc-files found!</translation>
-    </message>
-    <message>
-      <source>Special version!</source>
-      <translation>Special version!</translation>
-    </message>
-    <message>
-      <source>Latest Firmware found: Fw</source>
-      <translation>Latest Firmware found: Fw</translation>
-    </message>
-    <message>
-      <source>Firmware: Fw</source>
-      <translation>Firmware: Fw</translation>
-    </message>
-    <message>
-      <source> needed!</source>
-      <translation> needed!</translation>
-    </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ardulen::TAboutBox</name>
     <message>
-      <source>Über</source>
-      <translation>About</translation>
+        <source>Über</source>
+        <translation>About</translation>
     </message>
     <message>
-      <source>Service- und Diagnoseprogramm für Feuerungsautomaten und Regler</source>
-      <translation>Service and diagnostic program for burner control units and controllers</translation>
+        <source>Service- und Diagnoseprogramm für Feuerungsautomaten und Regler</source>
+        <translation>Service and diagnostic program for burner control units and controllers</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ardulen::TMainForm</name>
     <message>
-      <source>&amp;Datei</source>
-      <translation>&amp;File</translation>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
     </message>
     <message>
-      <source>Öffnen</source>
-      <translation>Open</translation>
+        <source>Öffnen</source>
+        <translation>Open</translation>
     </message>
     <message>
-      <source>&amp;Statistik</source>
-      <translation>&amp;Statistics</translation>
+        <source>&amp;Statistik</source>
+        <translation>&amp;Statistics</translation>
     </message>
     <message>
-      <source>&amp;Protokoll</source>
-      <translation>&amp;Log</translation>
+        <source>&amp;Protokoll</source>
+        <translation>&amp;Log</translation>
     </message>
     <message>
-      <source>&amp;Einstellbare Parameter</source>
-      <translation>&amp;Adjustable parameters</translation>
+        <source>&amp;Einstellbare Parameter</source>
+        <translation>&amp;Adjustable parameters</translation>
     </message>
     <message>
-      <source>&amp;Fest eingestellte Parameter</source>
-      <translation>&amp;Fixed parameters</translation>
+        <source>&amp;Fest eingestellte Parameter</source>
+        <translation>&amp;Fixed parameters</translation>
     </message>
     <message>
-      <source>F&amp;achmannparameter</source>
-      <translation>Speci&amp;alist parameters</translation>
+        <source>F&amp;achmannparameter</source>
+        <translation>Speci&amp;alist parameters</translation>
     </message>
     <message>
-      <source>S&amp;icherheitsparameter</source>
-      <translation>Safet&amp;y parameters</translation>
+        <source>S&amp;icherheitsparameter</source>
+        <translation>Safet&amp;y parameters</translation>
     </message>
     <message>
-      <source>&amp;Beenden</source>
-      <translation>E&amp;xit</translation>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
-      <source>&amp;Fenster</source>
-      <translation>&amp;Window</translation>
+        <source>&amp;Fenster</source>
+        <translation>&amp;Window</translation>
     </message>
     <message>
-      <source>Ü&amp;berlappend</source>
-      <translation>&amp;Cascade</translation>
+        <source>Ü&amp;berlappend</source>
+        <translation>&amp;Cascade</translation>
     </message>
     <message>
-      <source>&amp;Symbole anordnen</source>
-      <translation>&amp;Arrange icons</translation>
+        <source>&amp;Symbole anordnen</source>
+        <translation>&amp;Arrange icons</translation>
     </message>
     <message>
-      <source>E&amp;xtras</source>
-      <translation>E&amp;xtras</translation>
+        <source>E&amp;xtras</source>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
-      <source>&amp;Terminal</source>
-      <translation>&amp;Terminal</translation>
+        <source>&amp;Terminal</source>
+        <translation>&amp;Terminal</translation>
     </message>
     <message>
-      <source>&amp;Optionen</source>
-      <translation>&amp;Options</translation>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Options</translation>
     </message>
     <message>
-      <source>Sch&amp;nittstelle</source>
-      <translation>&amp;Interface</translation>
+        <source>Sch&amp;nittstelle</source>
+        <translation>&amp;Interface</translation>
     </message>
     <message>
-      <source>&amp;eBUS</source>
-      <translation>&amp;eBUS</translation>
+        <source>&amp;eBUS</source>
+        <translation>&amp;eBUS</translation>
     </message>
     <message>
-      <source>&amp;VIRA2</source>
-      <translation>&amp;VIRA2</translation>
+        <source>&amp;VIRA2</source>
+        <translation>&amp;VIRA2</translation>
     </message>
     <message>
-      <source>&amp;VozuZor</source>
-      <translation>V&amp;ozuZor</translation>
+        <source>&amp;VozuZor</source>
+        <translation>V&amp;ozuZor</translation>
     </message>
     <message>
-      <source>&amp;Sprache</source>
-      <translation>&amp;Language</translation>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Language</translation>
     </message>
     <message>
-      <source>&amp;Deutsch</source>
-      <translation>&amp;German</translation>
+        <source>&amp;Deutsch</source>
+        <translation>&amp;German</translation>
     </message>
     <message>
-      <source>&amp;Englisch</source>
-      <translation>&amp;English</translation>
+        <source>&amp;Englisch</source>
+        <translation>&amp;English</translation>
     </message>
     <message>
-      <source>&amp;USA</source>
-      <translation>&amp;USA</translation>
+        <source>&amp;USA</source>
+        <translation>&amp;USA</translation>
     </message>
     <message>
-      <source>&amp;Französisch</source>
-      <translation>&amp;French</translation>
+        <source>&amp;Französisch</source>
+        <translation>&amp;French</translation>
     </message>
     <message>
-      <source>&amp;Spanisch</source>
-      <translation>&amp;Spanish</translation>
+        <source>&amp;Spanisch</source>
+        <translation>&amp;Spanish</translation>
     </message>
     <message>
-      <source>&amp;Italienisch</source>
-      <translation>&amp;Italian</translation>
+        <source>&amp;Italienisch</source>
+        <translation>&amp;Italian</translation>
     </message>
     <message>
-      <source>&amp;Tschechisch</source>
-      <translation>&amp;Czech</translation>
+        <source>&amp;Tschechisch</source>
+        <translation>&amp;Czech</translation>
     </message>
     <message>
-      <source>Japanese</source>
-      <translation>Japanese</translation>
+        <source>Japanese</source>
+        <translation>Japanese</translation>
     </message>
     <message>
-      <source>&amp;Info</source>
-      <translation>&amp;Info</translation>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
     </message>
     <message>
-      <source>Ü&amp;ber</source>
-      <translation>&amp;About</translation>
+        <source>Ü&amp;ber</source>
+        <translation>&amp;About</translation>
     </message>
     <message>
-      <source>Next</source>
-      <translation>Next</translation>
+        <source>Next</source>
+        <translation>Next</translation>
     </message>
     <message>
-      <source>Previous</source>
-      <translation>Previous</translation>
+        <source>Previous</source>
+        <translation>Previous</translation>
     </message>
     <message>
-      <source>Close</source>
-      <translation>Close</translation>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
     <message>
-      <source>Clipboard</source>
-      <translation>Clipboard</translation>
+        <source>Clipboard</source>
+        <translation>Clipboard</translation>
     </message>
     <message>
-      <source>SaveBitmap</source>
-      <translation>SaveBitmap</translation>
+        <source>SaveBitmap</source>
+        <translation>SaveBitmap</translation>
     </message>
     <message>
-      <source>&amp;Entwicklung</source>
-      <translation>&amp;Development</translation>
+        <source>&amp;Entwicklung</source>
+        <translation>&amp;Development</translation>
     </message>
     <message>
-      <source>eBus-Trigger</source>
-      <translation>eBus trigger</translation>
+        <source>eBus-Trigger</source>
+        <translation>eBus trigger</translation>
     </message>
     <message>
-      <source>Werkzeuge</source>
-      <translation>Tools</translation>
+        <source>Werkzeuge</source>
+        <translation>Tools</translation>
     </message>
     <message>
-      <source>Loading file...</source>
-      <translation>Loading file...</translation>
+        <source>Loading file...</source>
+        <translation>Loading file...</translation>
     </message>
     <message>
-      <source>Verbinden mit </source>
-      <translation>Connecting to </translation>
+        <source>Verbinden mit </source>
+        <translation>Connecting to </translation>
     </message>
     <message>
-      <source>Connection failed!</source>
-      <translation>Connection failed!</translation>
+        <source>Connection failed!</source>
+        <translation>Connection failed!</translation>
     </message>
     <message>
-      <source>Mail senden an: </source>
-      <translation>Send mail to: </translation>
+        <source>Mail senden an: </source>
+        <translation>Send mail to: </translation>
     </message>
     <message>
-      <source>&amp;Grafik</source>
-      <translation>&amp;Graphics</translation>
+        <source>&amp;Grafik</source>
+        <translation>&amp;Graphics</translation>
     </message>
     <message>
-      <source>Grafik kann nicht geladen werden: </source>
-      <translation>Cannot load the picture: </translation>
+        <source>Grafik kann nicht geladen werden: </source>
+        <translation>Cannot load the picture: </translation>
     </message>
     <message>
-      <source>D&amp;rucken</source>
-      <translation>&amp;Print</translation>
+        <source>D&amp;rucken</source>
+        <translation>&amp;Print</translation>
     </message>
     <message>
-      <source>Drucker &amp;einrichten</source>
-      <translation>Printer &amp;settings</translation>
+        <source>Drucker &amp;einrichten</source>
+        <translation>Printer &amp;settings</translation>
     </message>
     <message>
-      <source>Drucken nicht möglich</source>
-      <translation>Printing not possible</translation>
+        <source>Drucken nicht möglich</source>
+        <translation>Printing not possible</translation>
     </message>
     <message>
-      <source>&amp;Find Adr</source>
-      <translation>&amp;Find Adr</translation>
+        <source>&amp;Find Adr</source>
+        <translation>&amp;Find Adr</translation>
     </message>
     <message>
-      <source>&amp;Busscan</source>
-      <translation>&amp;Busscan</translation>
+        <source>&amp;Busscan</source>
+        <translation>&amp;Busscan</translation>
     </message>
     <message>
-      <source>KL&amp;D/RGT/VM</source>
-      <translation>KL&amp;D/RGT/VM</translation>
+        <source>KL&amp;D/RGT/VM</source>
+        <translation>KL&amp;D/RGT/VM</translation>
     </message>
     <message>
-      <source>Stop Scan</source>
-      <translation>Stop Scan</translation>
+        <source>Stop Scan</source>
+        <translation>Stop Scan</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ardulen::TSComTerminal</name>
     <message>
-      <source>SCom-Monitor - stopped</source>
-      <translation>SCom monitor - stopped</translation>
+        <source>SCom-Monitor - stopped</source>
+        <translation>SCom monitor - stopped</translation>
     </message>
     <message>
-      <source>Terminal</source>
-      <translation>Terminal</translation>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
     </message>
     <message>
-      <source>SCom-Monitor activated</source>
-      <translation>SCom monitor activated</translation>
+        <source>SCom-Monitor activated</source>
+        <translation>SCom monitor activated</translation>
     </message>
     <message>
-      <source>Speichern</source>
-      <translation>&amp;Save</translation>
+        <source>Speichern</source>
+        <translation>&amp;Save</translation>
     </message>
     <message>
-      <source>Terminal file (*.TXT)</source>
-      <translation>Terminal file (*.TXT)</translation>
+        <source>Terminal file (*.TXT)</source>
+        <translation>Terminal file (*.TXT)</translation>
     </message>
     <message>
-      <source>Logdatei kann nicht angelegt werden: </source>
-      <translation>Cannot create log file: </translation>
+        <source>Logdatei kann nicht angelegt werden: </source>
+        <translation>Cannot create log file: </translation>
     </message>
     <message>
-      <source>maximale Anzahl Zeilen</source>
-      <translation>maximum number of lines</translation>
+        <source>maximale Anzahl Zeilen</source>
+        <translation>maximum number of lines</translation>
     </message>
     <message>
-      <source>Anzahl Zeilen = [4..1024]</source>
-      <translation>Number of lines = [4..1024]</translation>
+        <source>Anzahl Zeilen = [4..1024]</source>
+        <translation>Number of lines = [4..1024]</translation>
     </message>
     <message>
-      <source>Suchen der unbkannten SCom-Adresse</source>
-      <translation>Search for the unknown SCom address</translation>
+        <source>Suchen der unbkannten SCom-Adresse</source>
+        <translation>Search for the unknown SCom address</translation>
     </message>
     <message>
-      <source>SCom-Adresse [1..127]</source>
-      <translation>SCom address [1..127]</translation>
+        <source>SCom-Adresse [1..127]</source>
+        <translation>SCom address [1..127]</translation>
     </message>
     <message>
-      <source>Absetzen eines SCom-Telegramms</source>
-      <translation>Sending an SCom telegram</translation>
+        <source>Absetzen eines SCom-Telegramms</source>
+        <translation>Sending an SCom telegram</translation>
     </message>
     <message>
-      <source>SCom-Kommando [D R X .. ] =</source>
-      <translation>SCom command [D R X .. ] =</translation>
+        <source>SCom-Kommando [D R X .. ] =</source>
+        <translation>SCom command [D R X .. ] =</translation>
     </message>
     <message>
-      <source>Unbekanntes Kommando: </source>
-      <translation>Unknown command: </translation>
+        <source>Unbekanntes Kommando: </source>
+        <translation>Unknown command: </translation>
     </message>
     <message>
-      <source>SCom-Adresse: </source>
-      <translation>SCom address: </translation>
+        <source>SCom-Adresse: </source>
+        <translation>SCom address: </translation>
     </message>
     <message>
-      <source> von Adr=</source>
-      <translation> from addr=</translation>
+        <source> von Adr=</source>
+        <translation> from addr=</translation>
     </message>
     <message>
-      <source>&amp;Hexadezimal</source>
-      <translation>&amp;Hexadecimal</translation>
+        <source>&amp;Hexadezimal</source>
+        <translation>&amp;Hexadecimal</translation>
     </message>
     <message>
-      <source>&amp;Mixed</source>
-      <translation>&amp;Mixed</translation>
+        <source>&amp;Mixed</source>
+        <translation>&amp;Mixed</translation>
     </message>
     <message>
-      <source>&amp;Dezimal</source>
-      <translation>&amp;Decimal</translation>
+        <source>&amp;Dezimal</source>
+        <translation>&amp;Decimal</translation>
     </message>
     <message>
-      <source>&amp;Zeit [ms]</source>
-      <translation>&amp;Time [ms]</translation>
+        <source>&amp;Zeit [ms]</source>
+        <translation>&amp;Time [ms]</translation>
     </message>
     <message>
-      <source>&amp;SCom-State</source>
-      <translation>&amp;SCom state</translation>
+        <source>&amp;SCom-State</source>
+        <translation>&amp;SCom state</translation>
     </message>
     <message>
-      <source>Daten-&amp;Richtung</source>
-      <translation>Data &amp;direction</translation>
+        <source>Daten-&amp;Richtung</source>
+        <translation>Data &amp;direction</translation>
     </message>
     <message>
-      <source>SCom-Adresse</source>
-      <translation>SCom address</translation>
+        <source>SCom-Adresse</source>
+        <translation>SCom address</translation>
     </message>
     <message>
-      <source>S&amp;tart</source>
-      <translation>S&amp;tart</translation>
+        <source>S&amp;tart</source>
+        <translation>S&amp;tart</translation>
     </message>
     <message>
-      <source>S&amp;top</source>
-      <translation>S&amp;top</translation>
+        <source>S&amp;top</source>
+        <translation>S&amp;top</translation>
     </message>
     <message>
-      <source>&amp;Löschen</source>
-      <translation>&amp;Clear</translation>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Clear</translation>
     </message>
     <message>
-      <source>Stop L&amp;ogfile</source>
-      <translation>Stop l&amp;og file</translation>
+        <source>Stop L&amp;ogfile</source>
+        <translation>Stop l&amp;og file</translation>
     </message>
     <message>
-      <source>Start L&amp;ogfile</source>
-      <translation>Start l&amp;og file</translation>
+        <source>Start L&amp;ogfile</source>
+        <translation>Start l&amp;og file</translation>
     </message>
     <message>
-      <source>A&amp;nzahl Zeilen</source>
-      <translation>&amp;Number of lines</translation>
+        <source>A&amp;nzahl Zeilen</source>
+        <translation>&amp;Number of lines</translation>
     </message>
     <message>
-      <source>XChgByte</source>
-      <translation>XChgByte</translation>
+        <source>XChgByte</source>
+        <translation>XChgByte</translation>
     </message>
     <message>
-      <source>Error logging</source>
-      <translation>Error logging</translation>
+        <source>Error logging</source>
+        <translation>Error logging</translation>
     </message>
     <message>
-      <source>Tarno</source>
-      <translation>Tarno</translation>
+        <source>Tarno</source>
+        <translation>Tarno</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ardulen::TSerialStpDlg</name>
     <message>
-      <source>&amp;COM-Port</source>
-      <translation>&amp;COM port</translation>
+        <source>&amp;COM-Port</source>
+        <translation>&amp;COM port</translation>
     </message>
     <message>
-      <source>&amp;Baudrate: </source>
-      <translation>&amp;Baud rate:</translation>
+        <source>&amp;Baudrate: </source>
+        <translation>&amp;Baud rate:</translation>
     </message>
     <message>
-      <source>&amp;DTR</source>
-      <translation>&amp;DTR</translation>
+        <source>&amp;DTR</source>
+        <translation>&amp;DTR</translation>
     </message>
     <message>
-      <source>&amp;RTS</source>
-      <translation>&amp;RTS</translation>
+        <source>&amp;RTS</source>
+        <translation>&amp;RTS</translation>
     </message>
     <message>
-      <source>&amp;Hardware-Echo</source>
-      <translation>&amp;Hardware echo</translation>
+        <source>&amp;Hardware-Echo</source>
+        <translation>&amp;Hardware echo</translation>
     </message>
     <message>
-      <source>&amp;Verbinden</source>
-      <translation>Connect</translation>
+        <source>&amp;Verbinden</source>
+        <translation>Connect</translation>
     </message>
     <message>
-      <source>&amp;Trennen</source>
-      <translation>Disconnect</translation>
+        <source>&amp;Trennen</source>
+        <translation>Disconnect</translation>
     </message>
     <message>
-      <source>&amp;Opto-Adapter-Test</source>
-      <translation>&amp;Opto adapter test</translation>
+        <source>&amp;Opto-Adapter-Test</source>
+        <translation>&amp;Opto adapter test</translation>
     </message>
     <message>
-      <source>&amp;COM-Port finden</source>
-      <translation>Find COM-Port</translation>
+        <source>&amp;COM-Port finden</source>
+        <translation>Find COM-Port</translation>
     </message>
     <message>
-      <source>&amp;Schließen</source>
-      <translation>Close</translation>
+        <source>&amp;Schließen</source>
+        <translation>Close</translation>
     </message>
     <message>
-      <source>verbunden</source>
-      <translation>connected</translation>
+        <source>verbunden</source>
+        <translation>connected</translation>
     </message>
     <message>
-      <source>getrennt</source>
-      <translation>disconnected</translation>
+        <source>getrennt</source>
+        <translation>disconnected</translation>
     </message>
     <message>
-      <source>Unterstütze Geräte: </source>
-      <translation>Supported devices: </translation>
+        <source>Unterstütze Geräte: </source>
+        <translation>Supported devices: </translation>
     </message>
     <message>
-      <source>ungültige Baudrate !</source>
-      <translation>invalid baud rate !</translation>
+        <source>ungültige Baudrate !</source>
+        <translation>invalid baud rate !</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ardulen::TeBusAdr</name>
     <message>
-      <source>Zuordnung MasterAdressen</source>
-      <translation>Master address assignment</translation>
+        <source>Zuordnung MasterAdressen</source>
+        <translation>Master address assignment</translation>
     </message>
     <message>
-      <source>MasterAdresse</source>
-      <translation>Master address</translation>
+        <source>MasterAdresse</source>
+        <translation>Master address</translation>
     </message>
     <message>
-      <source>SlaveAdresse</source>
-      <translation>Slave address</translation>
+        <source>SlaveAdresse</source>
+        <translation>Slave address</translation>
     </message>
     <message>
-      <source>Funktion</source>
-      <translation>Function</translation>
+        <source>Funktion</source>
+        <translation>Function</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ardulen::TeBusStpDlg</name>
     <message>
-      <source>eBus einstellen</source>
-      <translation>eBus settings</translation>
+        <source>eBus einstellen</source>
+        <translation>eBus settings</translation>
     </message>
     <message>
-      <source>COM-Port</source>
-      <translation>COM port</translation>
+        <source>COM-Port</source>
+        <translation>COM port</translation>
     </message>
     <message>
-      <source>Adaptertyp</source>
-      <translation>Adapter type</translation>
+        <source>Adaptertyp</source>
+        <translation>Adapter type</translation>
     </message>
     <message>
-      <source>passiv (VxD-Verbindung)</source>
-      <translation>passive (VxD connection)</translation>
+        <source>passiv (VxD-Verbindung)</source>
+        <translation>passive (VxD connection)</translation>
     </message>
     <message>
-      <source>aktiv (direkte Verbindung)</source>
-      <translation>active (direct connection)</translation>
+        <source>aktiv (direkte Verbindung)</source>
+        <translation>active (direct connection)</translation>
     </message>
     <message>
-      <source>aktiv (Modem-Verbindung)</source>
-      <translation>active (modem connection)</translation>
+        <source>aktiv (Modem-Verbindung)</source>
+        <translation>active (modem connection)</translation>
     </message>
     <message>
-      <source>Dialog (USB)</source>
-      <translation>Dialog (USB)</translation>
+        <source>Dialog (USB)</source>
+        <translation>Dialog (USB)</translation>
     </message>
     <message>
-      <source>eBus-Adresse des PCs</source>
-      <translation>eBus address of the PC</translation>
+        <source>eBus-Adresse des PCs</source>
+        <translation>eBus address of the PC</translation>
     </message>
     <message>
-      <source>sonst</source>
-      <translation>other</translation>
+        <source>sonst</source>
+        <translation>other</translation>
     </message>
     <message>
-      <source>Status</source>
-      <translation>Status</translation>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message>
-      <source>verbunden</source>
-      <translation>connected</translation>
+        <source>verbunden</source>
+        <translation>connected</translation>
     </message>
     <message>
-      <source>getrennt</source>
-      <translation>disconnected</translation>
+        <source>getrennt</source>
+        <translation>disconnected</translation>
     </message>
     <message>
-      <source>&amp;Verbinden</source>
-      <translation>Connect</translation>
+        <source>&amp;Verbinden</source>
+        <translation>Connect</translation>
     </message>
     <message>
-      <source>&amp;Trennen</source>
-      <translation>Disconnect</translation>
+        <source>&amp;Trennen</source>
+        <translation>Disconnect</translation>
     </message>
     <message>
-      <source>Vers&amp;ion</source>
-      <translation>Vers&amp;ion</translation>
+        <source>Vers&amp;ion</source>
+        <translation>Vers&amp;ion</translation>
     </message>
     <message>
-      <source>&amp;DebugWindow</source>
-      <translation>&amp;Debug window</translation>
+        <source>&amp;DebugWindow</source>
+        <translation>&amp;Debug window</translation>
     </message>
     <message>
-      <source>Sperr&amp;Zähler</source>
-      <translation>Lock &amp;counter</translation>
+        <source>Sperr&amp;Zähler</source>
+        <translation>Lock &amp;counter</translation>
     </message>
     <message>
-      <source>Auto&amp;Wiederholen</source>
-      <translation>Auto &amp;repeat</translation>
+        <source>Auto&amp;Wiederholen</source>
+        <translation>Auto &amp;repeat</translation>
     </message>
     <message>
-      <source>&amp;Schließen</source>
-      <translation>Close</translation>
+        <source>&amp;Schließen</source>
+        <translation>Close</translation>
     </message>
     <message>
-      <source>Einstellung der PC Ebus-Adresse</source>
-      <translation>Setting the PC eBus address</translation>
+        <source>Einstellung der PC Ebus-Adresse</source>
+        <translation>Setting the PC eBus address</translation>
     </message>
     <message>
-      <source>eBus-Master-Adresse</source>
-      <translation>eBus master address</translation>
+        <source>eBus-Master-Adresse</source>
+        <translation>eBus master address</translation>
     </message>
     <message>
-      <source>Einstellung des Sperrzählers für diesen PC</source>
-      <translation>Setting the lock counter for this PC</translation>
+        <source>Einstellung des Sperrzählers für diesen PC</source>
+        <translation>Setting the lock counter for this PC</translation>
     </message>
     <message>
-      <source>Sperrzähler [1..25] =</source>
-      <translation>Lock counter [1..25] =</translation>
+        <source>Sperrzähler [1..25] =</source>
+        <translation>Lock counter [1..25] =</translation>
     </message>
     <message>
-      <source>Automatische Wiederholung von Telegrammen</source>
-      <translation>Automatic repetition of telegrams</translation>
+        <source>Automatische Wiederholung von Telegrammen</source>
+        <translation>Automatic repetition of telegrams</translation>
     </message>
     <message>
-      <source>Anzahl Wiederholversuche [1..25] =</source>
-      <translation>Number of retries [1..25] =</translation>
+        <source>Anzahl Wiederholversuche [1..25] =</source>
+        <translation>Number of retries [1..25] =</translation>
     </message>
     <message>
-      <source>PC als AutoSyn-Geneartor</source>
-      <translation>PC as AutoSyn generator</translation>
+        <source>PC als AutoSyn-Geneartor</source>
+        <translation>PC as AutoSyn generator</translation>
     </message>
     <message>
-      <source>AutoSyn-Zeit [30..500] mSec =</source>
-      <translation>AutoSyn time [30..500] mSec =</translation>
+        <source>AutoSyn-Zeit [30..500] mSec =</source>
+        <translation>AutoSyn time [30..500] mSec =</translation>
     </message>
     <message>
-      <source>Soll der VxD-AutoSyn-Generator abgeschaltet werden ?</source>
-      <translation>Switch off the VxD AutoSyn generator ?</translation>
+        <source>Soll der VxD-AutoSyn-Generator abgeschaltet werden ?</source>
+        <translation>Switch off the VxD AutoSyn generator ?</translation>
     </message>
-  </context>
-  <context>
-    <name>ardulen::TextFileChannel</name>
-    <message>
-      <source>Datei </source>
-      <translation>File </translation>
-    </message>
-    <message>
-      <source>existiert nicht!</source>
-      <translation>does not exist!</translation>
-    </message>
-    <message>
-      <source>Datei öffnen...</source>
-      <translation>Open file...</translation>
-    </message>
-    <message>
-      <source>Fehler beim Öffnen der Datei</source>
-      <translation>Error while opening file</translation>
-    </message>
-    <message>
-      <source> existiert bereits!</source>
-      <translation> already exists!</translation>
-    </message>
-    <message>
-      <source>Überschreiben?</source>
-      <translation>Overwrite?</translation>
-    </message>
-    <message>
-      <source>Datei speichern...</source>
-      <translation>save file...</translation>
-    </message>
-    <message>
-      <source>Fehler beim Erstellen der Datei</source>
-      <translation>Error while creating file</translation>
-    </message>
-    <message>
-      <source>Fehler beim Schreiben der Datei </source>
-      <translation>Error while writing file </translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TfrmBusstruct</name>
-    <message>
-      <source>Busstruktur</source>
-      <translation>Busstructure</translation>
-    </message>
-  </context>
-  <context>
-    <name>QWidget</name>
-    <message>
-      <source>Busstruktur</source>
-      <translation>Busstructure</translation>
-    </message>
-  </context>
+</context>
 </TS>

@@ -1,1146 +1,1128 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="de">
-  <context>
+<context>
     <name>AppController</name>
     <message>
-      <source>Protokoll nicht verfügbar: </source>
-      <translation>Protocolo no disponible: </translation>
+        <source>Protokoll nicht verfügbar: </source>
+        <translation>Protocolo no disponible: </translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
+    <name>CommTexts</name>
+    <message>
+        <source>LoadLibrary(%1) failed!</source>
+        <translation>¡LoadLibrary(%1) ha fallado!</translation>
+    </message>
+    <message>
+        <source>Function &quot;%1&quot; not found</source>
+        <translation>Función &quot;%1&quot; no encontrada</translation>
+    </message>
+    <message>
+        <source>FreeLibrary(%1) failed!</source>
+        <translation>¡FreeLibrary(%1) ha fallado!</translation>
+    </message>
+    <message>
+        <source>funktion &quot;eBUS_DisConnect&quot; war erfolglos ???</source>
+        <translation>La función &quot;eBUS_DisConnect&quot; ha fallado ???</translation>
+    </message>
+    <message>
+        <source>Connecting error!</source>
+        <translation>¡Error de conexión!</translation>
+    </message>
+    <message>
+        <source>No address initialized!</source>
+        <translation>¡Ninguna dirección inicializada!</translation>
+    </message>
+    <message>
+        <source>Telegramm error</source>
+        <translation>Error de telegrama</translation>
+    </message>
+    <message>
+        <source>Property &quot;XChgBytes[..]&quot;: index=%1 is out of range !</source>
+        <translation>Propiedad &quot;XChgBytes[..]&quot;: ¡índice=%1 fuera de rango!</translation>
+    </message>
+</context>
+<context>
     <name>MessageTable</name>
     <message>
-      <source>Ini-file not found. Quit program now.</source>
-      <translation>Archivo ini no encontrado. El programa se cerrará.</translation>
+        <source>Ini-file not found. Quit program now.</source>
+        <translation>Archivo ini no encontrado. El programa se cerrará.</translation>
     </message>
     <message>
-      <source>No device found!
+        <source>No device found!
 Please check connection!</source>
-      <translation>¡No se encontró ningún aparato!
+        <translation>¡No se encontró ningún aparato!
 ¡Compruebe la conexión!</translation>
     </message>
     <message>
-      <source>ZV-Address not found</source>
-      <translation>Dirección ZV no encontrada</translation>
+        <source>ZV-Address not found</source>
+        <translation>Dirección ZV no encontrada</translation>
     </message>
     <message>
-      <source>New device found!</source>
-      <translation>¡Nuevo aparato encontrado!</translation>
+        <source>New device found!</source>
+        <translation>¡Nuevo aparato encontrado!</translation>
     </message>
     <message>
-      <source>Geräte...</source>
-      <translation>Aparatos...</translation>
+        <source>Geräte...</source>
+        <translation>Aparatos...</translation>
     </message>
     <message>
-      <source>Mit eBUS-Adapter verbinden?</source>
-      <translation>¿Conectar con el adaptador eBUS?</translation>
+        <source>Mit eBUS-Adapter verbinden?</source>
+        <translation>¿Conectar con el adaptador eBUS?</translation>
     </message>
     <message>
-      <source>Bitte konfigurieren Sie die Schnittstelle...</source>
-      <translation>Configure la interfaz...</translation>
+        <source>Bitte konfigurieren Sie die Schnittstelle...</source>
+        <translation>Configure la interfaz...</translation>
     </message>
     <message>
-      <source>Scan wir ausgeführt...</source>
-      <translation>Buscando...</translation>
+        <source>Scan wir ausgeführt...</source>
+        <translation>Buscando...</translation>
     </message>
     <message>
-      <source>DataLogger schließen?</source>
-      <translation>¿Cerrar el DataLogger?</translation>
+        <source>DataLogger schließen?</source>
+        <translation>¿Cerrar el DataLogger?</translation>
     </message>
     <message>
-      <source>Statistik-Datei öffnen</source>
-      <translation>Abrir archivo de estadística</translation>
+        <source>Statistik-Datei öffnen</source>
+        <translation>Abrir archivo de estadística</translation>
     </message>
     <message>
-      <source>Protokoll-Datei öffnen</source>
-      <translation>Abrir archivo de protocolo</translation>
+        <source>Protokoll-Datei öffnen</source>
+        <translation>Abrir archivo de protocolo</translation>
     </message>
     <message>
-      <source>Parameter-Datei öffnen</source>
-      <translation>Abrir archivo de parámetros</translation>
+        <source>Parameter-Datei öffnen</source>
+        <translation>Abrir archivo de parámetros</translation>
     </message>
     <message>
-      <source>Grafik-Datei öffnen</source>
-      <translation>Abrir archivo gráfico</translation>
+        <source>Grafik-Datei öffnen</source>
+        <translation>Abrir archivo gráfico</translation>
     </message>
     <message>
-      <source>Datei speichern</source>
-      <translation>Guardar archivo</translation>
+        <source>Datei speichern</source>
+        <translation>Guardar archivo</translation>
     </message>
     <message>
-      <source>Grafik-Dateien (*.BMP *.WMF)</source>
-      <translation>Archivos gráficos (*.BMP *.WMF)</translation>
+        <source>Grafik-Dateien (*.BMP *.WMF)</source>
+        <translation>Archivos gráficos (*.BMP *.WMF)</translation>
     </message>
     <message>
-      <source> existiert bereits!</source>
-      <translation> ya existe!</translation>
+        <source> existiert bereits!</source>
+        <translation> ya existe!</translation>
     </message>
     <message>
-      <source>Überschreiben?</source>
-      <translation>¿Sobrescribir?</translation>
+        <source>Überschreiben?</source>
+        <translation>¿Sobrescribir?</translation>
     </message>
     <message>
-      <source>Fehler beim Erstellen der Datei</source>
-      <translation>Error al crear el archivo</translation>
+        <source>Fehler beim Erstellen der Datei</source>
+        <translation>Error al crear el archivo</translation>
     </message>
     <message>
-      <source>existiert nicht!</source>
-      <translation>¡no existe!</translation>
+        <source>existiert nicht!</source>
+        <translation>¡no existe!</translation>
     </message>
     <message>
-      <source>Fehler beim Öffnen der Datei</source>
-      <translation>Error al abrir el archivo</translation>
+        <source>Fehler beim Öffnen der Datei</source>
+        <translation>Error al abrir el archivo</translation>
     </message>
     <message>
-      <source>Datei </source>
-      <translation>Archivo </translation>
+        <source>Datei </source>
+        <translation>Archivo </translation>
     </message>
     <message>
-      <source>Deutsch</source>
-      <translation>Español</translation>
+        <source>Deutsch</source>
+        <translation>Español</translation>
     </message>
     <message>
-      <source>Parameter-Dateien</source>
-      <translation>Archivos de parámetros</translation>
+        <source>Parameter-Dateien</source>
+        <translation>Archivos de parámetros</translation>
     </message>
     <message>
-      <source>Fest eingestellte Parameter</source>
-      <translation>Parámetros fijos</translation>
+        <source>Fest eingestellte Parameter</source>
+        <translation>Parámetros fijos</translation>
     </message>
     <message>
-      <source>Infonummer-Dateien</source>
-      <translation>Archivos de número de información</translation>
+        <source>Infonummer-Dateien</source>
+        <translation>Archivos de número de información</translation>
     </message>
     <message>
-      <source>Einstellbare Parameter</source>
-      <translation>Parámetros ajustables</translation>
+        <source>Einstellbare Parameter</source>
+        <translation>Parámetros ajustables</translation>
     </message>
     <message>
-      <source>Kundenparameter</source>
-      <translation>Parámetros de cliente</translation>
+        <source>Kundenparameter</source>
+        <translation>Parámetros de cliente</translation>
     </message>
     <message>
-      <source>Parameterlisten</source>
-      <translation>Listas de parámetros</translation>
+        <source>Parameterlisten</source>
+        <translation>Listas de parámetros</translation>
     </message>
     <message>
-      <source>Historie-Dateien</source>
-      <translation>Archivos de historial</translation>
+        <source>Historie-Dateien</source>
+        <translation>Archivos de historial</translation>
     </message>
     <message>
-      <source>Statistik-Dateien</source>
-      <translation>Archivos de estadística</translation>
+        <source>Statistik-Dateien</source>
+        <translation>Archivos de estadística</translation>
     </message>
     <message>
-      <source>Protokoll-Dateien</source>
-      <translation>Archivos de protocolo</translation>
+        <source>Protokoll-Dateien</source>
+        <translation>Archivos de protocolo</translation>
     </message>
     <message>
-      <source>Text-Dateien</source>
-      <translation>Archivos de texto</translation>
+        <source>Text-Dateien</source>
+        <translation>Archivos de texto</translation>
     </message>
     <message>
-      <source>Bitmap-Dateien</source>
-      <translation>Archivos de mapa de bits</translation>
+        <source>Bitmap-Dateien</source>
+        <translation>Archivos de mapa de bits</translation>
     </message>
     <message>
-      <source>Vektorgrafik-Dateien</source>
-      <translation>Archivos de gráficos vectoriales</translation>
-    </message>
-  </context>
-  <context>
-    <name>TParaItem</name>
-    <message>
-      <source> Value out of limits!</source>
-      <translation> ¡Valor fuera de límites!</translation>
-    </message>
-    <message>
-      <source>Ein</source>
-      <translation>Encendido</translation>
-    </message>
-    <message>
-      <source>Aus</source>
-      <translation>Apagado</translation>
-    </message>
-  </context>
-  <context>
-    <name>TextFileChannel</name>
-    <message>
-      <source>Fehler beim Erstellen der Datei</source>
-      <translation>Error al crear el archivo</translation>
-    </message>
-    <message>
-      <source>Datei </source>
-      <translation>Archivo </translation>
-    </message>
-    <message>
-      <source>existiert nicht!</source>
-      <translation>¡no existe!</translation>
-    </message>
-    <message>
-      <source>Datei öffnen...</source>
-      <translation>Abrir archivo...</translation>
-    </message>
-    <message>
-      <source>Fehler beim Öffnen der Datei</source>
-      <translation>Error al abrir el archivo</translation>
-    </message>
-    <message>
-      <source> existiert bereits!</source>
-      <translation> ya existe!</translation>
-    </message>
-    <message>
-      <source>Überschreiben?</source>
-      <translation>¿Sobrescribir?</translation>
-    </message>
-    <message>
-      <source>Datei speichern...</source>
-      <translation>Guardar archivo...</translation>
-    </message>
-    <message>
-      <source>Fehler beim Schreiben der Datei </source>
-      <translation>Error al escribir el archivo </translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen</name>
-    <message>
-      <source>No communication to device!</source>
-      <translation>¡Sin comunicación con el aparato!</translation>
-    </message>
-    <message>
-      <source>The file </source>
-      <translation>El archivo </translation>
-    </message>
-    <message>
-      <source> is not valid!</source>
-      <translation> no es válido!</translation>
-    </message>
-    <message>
-      <source>No Syc-files found!</source>
-      <translation>¡No se encontraron archivos Syc!</translation>
-    </message>
-    <message>
-      <source> is missing!</source>
-      <translation> falta!</translation>
-    </message>
-    <message>
-      <source> Syc-files found!</source>
-      <translation> archivos Syc encontrados!</translation>
-    </message>
-    <message>
-      <source>Special version!</source>
-      <translation>¡Versión especial!</translation>
-    </message>
-    <message>
-      <source>Latest Firmware found: Fw</source>
-      <translation>Último firmware encontrado: Fw</translation>
-    </message>
-    <message>
-      <source>Firmware: Fw</source>
-      <translation>Firmware: Fw</translation>
-    </message>
-    <message>
-      <source> needed!</source>
-      <translation> necesario!</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TAboutBox</name>
-    <message>
-      <source>Über</source>
-      <translation>Acerca de</translation>
-    </message>
-    <message>
-      <source>Service- und Diagnoseprogramm für Feuerungsautomaten und Regler</source>
-      <translation>Programa de servicio y diagnóstico para controles de quemador y reguladores</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TMainForm</name>
-    <message>
-      <source>&amp;Datei</source>
-      <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-      <source>Öffnen</source>
-      <translation>Abrir</translation>
-    </message>
-    <message>
-      <source>&amp;Statistik</source>
-      <translation>&amp;Estadística</translation>
-    </message>
-    <message>
-      <source>&amp;Protokoll</source>
-      <translation>&amp;Protocolo</translation>
-    </message>
-    <message>
-      <source>&amp;Einstellbare Parameter</source>
-      <translation>Parámetros &amp;ajustables</translation>
-    </message>
-    <message>
-      <source>&amp;Fest eingestellte Parameter</source>
-      <translation>Parámetros &amp;fijos</translation>
-    </message>
-    <message>
-      <source>F&amp;achmannparameter</source>
-      <translation>Parámetros de &amp;especialista</translation>
-    </message>
-    <message>
-      <source>S&amp;icherheitsparameter</source>
-      <translation>Parámetros de se&amp;guridad</translation>
-    </message>
-    <message>
-      <source>&amp;Beenden</source>
-      <translation>&amp;Salir</translation>
-    </message>
-    <message>
-      <source>&amp;Fenster</source>
-      <translation>&amp;Ventana</translation>
-    </message>
-    <message>
-      <source>Ü&amp;berlappend</source>
-      <translation>&amp;Cascada</translation>
-    </message>
-    <message>
-      <source>&amp;Symbole anordnen</source>
-      <translation>&amp;Organizar iconos</translation>
-    </message>
-    <message>
-      <source>E&amp;xtras</source>
-      <translation>&amp;Herramientas</translation>
-    </message>
-    <message>
-      <source>&amp;Terminal</source>
-      <translation>&amp;Terminal</translation>
-    </message>
-    <message>
-      <source>&amp;Optionen</source>
-      <translation>&amp;Opciones</translation>
-    </message>
-    <message>
-      <source>Sch&amp;nittstelle</source>
-      <translation>&amp;Interfaz</translation>
-    </message>
-    <message>
-      <source>&amp;eBUS</source>
-      <translation>&amp;eBUS</translation>
-    </message>
-    <message>
-      <source>&amp;VIRA2</source>
-      <translation>&amp;VIRA2</translation>
-    </message>
-    <message>
-      <source>&amp;VozuZor</source>
-      <translation>V&amp;ozuZor</translation>
-    </message>
-    <message>
-      <source>&amp;Sprache</source>
-      <translation>&amp;Idioma</translation>
-    </message>
-    <message>
-      <source>&amp;Deutsch</source>
-      <translation>&amp;Alemán</translation>
-    </message>
-    <message>
-      <source>&amp;Englisch</source>
-      <translation>&amp;Inglés</translation>
-    </message>
-    <message>
-      <source>&amp;USA</source>
-      <translation>&amp;EE. UU.</translation>
-    </message>
-    <message>
-      <source>&amp;Französisch</source>
-      <translation>&amp;Francés</translation>
-    </message>
-    <message>
-      <source>&amp;Spanisch</source>
-      <translation>&amp;Español</translation>
-    </message>
-    <message>
-      <source>&amp;Italienisch</source>
-      <translation>&amp;Italiano</translation>
-    </message>
-    <message>
-      <source>&amp;Tschechisch</source>
-      <translation>&amp;Checo</translation>
-    </message>
-    <message>
-      <source>Japanese</source>
-      <translation>Japonés</translation>
-    </message>
-    <message>
-      <source>&amp;Info</source>
-      <translation>&amp;Info</translation>
-    </message>
-    <message>
-      <source>Ü&amp;ber</source>
-      <translation>&amp;Acerca de</translation>
-    </message>
-    <message>
-      <source>Next</source>
-      <translation>Siguiente</translation>
-    </message>
-    <message>
-      <source>Previous</source>
-      <translation>Anterior</translation>
-    </message>
-    <message>
-      <source>Close</source>
-      <translation>Cerrar</translation>
-    </message>
-    <message>
-      <source>Clipboard</source>
-      <translation>Portapapeles</translation>
-    </message>
-    <message>
-      <source>SaveBitmap</source>
-      <translation>Guardar imagen</translation>
-    </message>
-    <message>
-      <source>&amp;Entwicklung</source>
-      <translation>&amp;Desarrollo</translation>
-    </message>
-    <message>
-      <source>eBus-Trigger</source>
-      <translation>Disparador eBus</translation>
-    </message>
-    <message>
-      <source>Werkzeuge</source>
-      <translation>Herramientas</translation>
-    </message>
-    <message>
-      <source>Loading file...</source>
-      <translation>Cargando archivo...</translation>
-    </message>
-    <message>
-      <source>Verbinden mit </source>
-      <translation>Conectando con </translation>
-    </message>
-    <message>
-      <source>Connection failed!</source>
-      <translation>¡Error de conexión!</translation>
-    </message>
-    <message>
-      <source>Mail senden an: </source>
-      <translation>Enviar correo a: </translation>
-    </message>
-    <message>
-      <source>&amp;Grafik</source>
-      <translation>&amp;Gráfico</translation>
-    </message>
-    <message>
-      <source>Grafik kann nicht geladen werden: </source>
-      <translation>No se puede cargar la imagen: </translation>
-    </message>
-    <message>
-      <source>D&amp;rucken</source>
-      <translation>&amp;Imprimir</translation>
-    </message>
-    <message>
-      <source>Drucker &amp;einrichten</source>
-      <translation>&amp;Configurar impresora</translation>
-    </message>
-    <message>
-      <source>Drucken nicht möglich</source>
-      <translation>No es posible imprimir</translation>
-    </message>
-    <message>
-      <source>&amp;Find Adr</source>
-      <translation>&amp;Buscar dir.</translation>
-    </message>
-    <message>
-      <source>&amp;Busscan</source>
-      <translation>&amp;Escaneo del bus</translation>
-    </message>
-    <message>
-      <source>KL&amp;D/RGT/VM</source>
-      <translation>KL&amp;D/RGT/VM</translation>
-    </message>
-    <message>
-      <source>Stop Scan</source>
-      <translation>Detener escaneo</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TSComTerminal</name>
-    <message>
-      <source>SCom-Monitor - stopped</source>
-      <translation>Monitor SCom - detenido</translation>
-    </message>
-    <message>
-      <source>Terminal</source>
-      <translation>Terminal</translation>
-    </message>
-    <message>
-      <source>SCom-Monitor activated</source>
-      <translation>Monitor SCom activado</translation>
-    </message>
-    <message>
-      <source>Speichern</source>
-      <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-      <source>Terminal file (*.TXT)</source>
-      <translation>Archivo de terminal (*.TXT)</translation>
-    </message>
-    <message>
-      <source>Logdatei kann nicht angelegt werden: </source>
-      <translation>No se puede crear el archivo de registro: </translation>
+        <source>Vektorgrafik-Dateien</source>
+        <translation>Archivos de gráficos vectoriales</translation>
     </message>
-    <message>
-      <source>maximale Anzahl Zeilen</source>
-      <translation>número máximo de líneas</translation>
-    </message>
-    <message>
-      <source>Anzahl Zeilen = [4..1024]</source>
-      <translation>Número de líneas = [4..1024]</translation>
-    </message>
-    <message>
-      <source>Suchen der unbkannten SCom-Adresse</source>
-      <translation>Búsqueda de la dirección SCom desconocida</translation>
-    </message>
-    <message>
-      <source>SCom-Adresse [1..127]</source>
-      <translation>Dirección SCom [1..127]</translation>
-    </message>
-    <message>
-      <source>Absetzen eines SCom-Telegramms</source>
-      <translation>Envío de un telegrama SCom</translation>
-    </message>
-    <message>
-      <source>SCom-Kommando [D R X .. ] =</source>
-      <translation>Comando SCom [D R X .. ] =</translation>
-    </message>
-    <message>
-      <source>Unbekanntes Kommando: </source>
-      <translation>Comando desconocido: </translation>
-    </message>
-    <message>
-      <source>SCom-Adresse: </source>
-      <translation>Dirección SCom: </translation>
-    </message>
-    <message>
-      <source> von Adr=</source>
-      <translation> de dir.=</translation>
-    </message>
-    <message>
-      <source>&amp;Hexadezimal</source>
-      <translation>&amp;Hexadecimal</translation>
-    </message>
-    <message>
-      <source>&amp;Mixed</source>
-      <translation>&amp;Mixto</translation>
-    </message>
-    <message>
-      <source>&amp;Dezimal</source>
-      <translation>&amp;Decimal</translation>
-    </message>
-    <message>
-      <source>&amp;Zeit [ms]</source>
-      <translation>&amp;Tiempo [ms]</translation>
-    </message>
-    <message>
-      <source>&amp;SCom-State</source>
-      <translation>Estado &amp;SCom</translation>
-    </message>
-    <message>
-      <source>Daten-&amp;Richtung</source>
-      <translation>&amp;Dirección de datos</translation>
-    </message>
-    <message>
-      <source>SCom-Adresse</source>
-      <translation>Dirección SCom</translation>
-    </message>
-    <message>
-      <source>S&amp;tart</source>
-      <translation>&amp;Iniciar</translation>
-    </message>
-    <message>
-      <source>S&amp;top</source>
-      <translation>&amp;Detener</translation>
-    </message>
-    <message>
-      <source>&amp;Löschen</source>
-      <translation>&amp;Borrar</translation>
-    </message>
-    <message>
-      <source>Stop L&amp;ogfile</source>
-      <translation>Detener archivo de &amp;registro</translation>
-    </message>
-    <message>
-      <source>Start L&amp;ogfile</source>
-      <translation>Iniciar archivo de &amp;registro</translation>
-    </message>
-    <message>
-      <source>A&amp;nzahl Zeilen</source>
-      <translation>&amp;Número de líneas</translation>
-    </message>
-    <message>
-      <source>XChgByte</source>
-      <translation>XChgByte</translation>
-    </message>
-    <message>
-      <source>Error logging</source>
-      <translation>Registro de errores</translation>
-    </message>
-    <message>
-      <source>Tarno</source>
-      <translation>Tarno</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TSerialStpDlg</name>
-    <message>
-      <source>&amp;COM-Port</source>
-      <translation>Puerto &amp;COM</translation>
-    </message>
-    <message>
-      <source>&amp;Baudrate: </source>
-      <translation>&amp;Velocidad: </translation>
-    </message>
-    <message>
-      <source>&amp;DTR</source>
-      <translation>&amp;DTR</translation>
-    </message>
-    <message>
-      <source>&amp;RTS</source>
-      <translation>&amp;RTS</translation>
-    </message>
-    <message>
-      <source>&amp;Hardware-Echo</source>
-      <translation>Eco de &amp;hardware</translation>
-    </message>
-    <message>
-      <source>&amp;Verbinden</source>
-      <translation>&amp;Conectar</translation>
-    </message>
-    <message>
-      <source>&amp;Trennen</source>
-      <translation>&amp;Desconectar</translation>
-    </message>
-    <message>
-      <source>&amp;Opto-Adapter-Test</source>
-      <translation>Prueba del adaptador ó&amp;ptico</translation>
-    </message>
-    <message>
-      <source>&amp;COM-Port finden</source>
-      <translation>&amp;Buscar puerto COM</translation>
-    </message>
-    <message>
-      <source>&amp;Schließen</source>
-      <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-      <source>verbunden</source>
-      <translation>conectado</translation>
-    </message>
-    <message>
-      <source>getrennt</source>
-      <translation>desconectado</translation>
-    </message>
-    <message>
-      <source>Unterstütze Geräte: </source>
-      <translation>Aparatos compatibles: </translation>
-    </message>
-    <message>
-      <source>ungültige Baudrate !</source>
-      <translation>¡velocidad no válida!</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TeBusAdr</name>
-    <message>
-      <source>Zuordnung MasterAdressen</source>
-      <translation>Asignación de direcciones maestro</translation>
-    </message>
-    <message>
-      <source>MasterAdresse</source>
-      <translation>Dirección maestro</translation>
-    </message>
-    <message>
-      <source>SlaveAdresse</source>
-      <translation>Dirección esclavo</translation>
-    </message>
-    <message>
-      <source>Funktion</source>
-      <translation>Función</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TeBusStpDlg</name>
-    <message>
-      <source>eBus einstellen</source>
-      <translation>Configuración eBus</translation>
-    </message>
-    <message>
-      <source>COM-Port</source>
-      <translation>Puerto COM</translation>
-    </message>
-    <message>
-      <source>Adaptertyp</source>
-      <translation>Tipo de adaptador</translation>
-    </message>
-    <message>
-      <source>passiv (VxD-Verbindung)</source>
-      <translation>pasivo (conexión VxD)</translation>
-    </message>
-    <message>
-      <source>aktiv (direkte Verbindung)</source>
-      <translation>activo (conexión directa)</translation>
-    </message>
-    <message>
-      <source>aktiv (Modem-Verbindung)</source>
-      <translation>activo (conexión por módem)</translation>
-    </message>
-    <message>
-      <source>Dialog (USB)</source>
-      <translation>Dialog (USB)</translation>
-    </message>
-    <message>
-      <source>eBus-Adresse des PCs</source>
-      <translation>Dirección eBus del PC</translation>
-    </message>
-    <message>
-      <source>sonst</source>
-      <translation>otra</translation>
-    </message>
-    <message>
-      <source>Status</source>
-      <translation>Estado</translation>
-    </message>
-    <message>
-      <source>verbunden</source>
-      <translation>conectado</translation>
-    </message>
-    <message>
-      <source>getrennt</source>
-      <translation>desconectado</translation>
-    </message>
-    <message>
-      <source>&amp;Verbinden</source>
-      <translation>&amp;Conectar</translation>
-    </message>
-    <message>
-      <source>&amp;Trennen</source>
-      <translation>&amp;Desconectar</translation>
-    </message>
-    <message>
-      <source>Vers&amp;ion</source>
-      <translation>Vers&amp;ión</translation>
-    </message>
-    <message>
-      <source>&amp;DebugWindow</source>
-      <translation>Ventana de &amp;depuración</translation>
-    </message>
-    <message>
-      <source>Sperr&amp;Zähler</source>
-      <translation>&amp;Contador de bloqueo</translation>
-    </message>
-    <message>
-      <source>Auto&amp;Wiederholen</source>
-      <translation>&amp;Repetición automática</translation>
-    </message>
-    <message>
-      <source>&amp;Schließen</source>
-      <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-      <source>Einstellung der PC Ebus-Adresse</source>
-      <translation>Ajuste de la dirección eBus del PC</translation>
-    </message>
-    <message>
-      <source>eBus-Master-Adresse</source>
-      <translation>Dirección maestro eBus</translation>
-    </message>
-    <message>
-      <source>Einstellung des Sperrzählers für diesen PC</source>
-      <translation>Ajuste del contador de bloqueo para este PC</translation>
-    </message>
-    <message>
-      <source>Sperrzähler [1..25] =</source>
-      <translation>Contador de bloqueo [1..25] =</translation>
-    </message>
-    <message>
-      <source>Automatische Wiederholung von Telegrammen</source>
-      <translation>Repetición automática de telegramas</translation>
-    </message>
-    <message>
-      <source>Anzahl Wiederholversuche [1..25] =</source>
-      <translation>Número de reintentos [1..25] =</translation>
-    </message>
-    <message>
-      <source>PC als AutoSyn-Geneartor</source>
-      <translation>PC como generador AutoSyn</translation>
-    </message>
-    <message>
-      <source>AutoSyn-Zeit [30..500] mSec =</source>
-      <translation>Tiempo AutoSyn [30..500] mSec =</translation>
-    </message>
-    <message>
-      <source>Soll der VxD-AutoSyn-Generator abgeschaltet werden ?</source>
-      <translation>¿Desconectar el generador AutoSyn VxD ?</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TextFileChannel</name>
-    <message>
-      <source>Datei </source>
-      <translation>Archivo </translation>
-    </message>
-    <message>
-      <source>existiert nicht!</source>
-      <translation>¡no existe!</translation>
-    </message>
-    <message>
-      <source>Datei öffnen...</source>
-      <translation>Abrir archivo...</translation>
-    </message>
-    <message>
-      <source>Fehler beim Öffnen der Datei</source>
-      <translation>Error al abrir el archivo</translation>
-    </message>
-    <message>
-      <source> existiert bereits!</source>
-      <translation> ya existe!</translation>
-    </message>
-    <message>
-      <source>Überschreiben?</source>
-      <translation>¿Sobrescribir?</translation>
-    </message>
-    <message>
-      <source>Datei speichern...</source>
-      <translation>Guardar archivo...</translation>
-    </message>
-    <message>
-      <source>Fehler beim Erstellen der Datei</source>
-      <translation>Error al crear el archivo</translation>
-    </message>
-    <message>
-      <source>Fehler beim Schreiben der Datei </source>
-      <translation>Error al escribir el archivo </translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TfrmBusstruct</name>
-    <message>
-      <source>Busstruktur</source>
-      <translation>Estructura del bus</translation>
-    </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ReportMissingSymbolFile</name>
     <message>
-      <source>No communication to device!</source>
-      <translation>¡Sin comunicación con el aparato!</translation>
+        <source>No communication to device!</source>
+        <translation>¡Sin comunicación con el aparato!</translation>
     </message>
     <message>
-      <source>The file </source>
-      <translation>El archivo </translation>
+        <source>The file </source>
+        <translation>El archivo </translation>
     </message>
     <message>
-      <source> is not valid!</source>
-      <translation> no es válido!</translation>
+        <source> is not valid!</source>
+        <translation> no es válido!</translation>
     </message>
     <message>
-      <source>No Syc-files found!</source>
-      <translation>¡No se encontraron archivos Syc!</translation>
+        <source>No Syc-files found!</source>
+        <translation>¡No se encontraron archivos Syc!</translation>
     </message>
     <message>
-      <source> is missing!</source>
-      <translation> falta!</translation>
+        <source> is missing!</source>
+        <translation> falta!</translation>
     </message>
     <message>
-      <source> Syc-files found!</source>
-      <translation> archivos Syc encontrados!</translation>
+        <source> Syc-files found!</source>
+        <translation> archivos Syc encontrados!</translation>
     </message>
     <message>
-      <source>Special version!</source>
-      <translation>¡Versión especial!</translation>
+        <source>Special version!</source>
+        <translation>¡Versión especial!</translation>
     </message>
     <message>
-      <source>Latest Firmware found: Fw</source>
-      <translation>Último firmware encontrado: Fw</translation>
+        <source>Latest Firmware found: Fw</source>
+        <translation>Último firmware encontrado: Fw</translation>
     </message>
     <message>
-      <source>Firmware: Fw</source>
-      <translation>Firmware: Fw</translation>
+        <source>Firmware: Fw</source>
+        <translation>Firmware: Fw</translation>
     </message>
     <message>
-      <source> needed!</source>
-      <translation> necesario!</translation>
+        <source> needed!</source>
+        <translation> necesario!</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
+    <name>SymbolsTexts</name>
+    <message>
+        <source>nach &quot;Reset(txt)&quot;: IoResult=%1</source>
+        <translation>tras &quot;Reset(txt)&quot;: IoResult=%1</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; does not exsist</source>
+        <translation>El archivo &quot;%1&quot; no existe</translation>
+    </message>
+    <message>
+        <source>Datei &quot;%1&quot; nicht vorhanden</source>
+        <translation>Archivo &quot;%1&quot; no encontrado</translation>
+    </message>
+    <message>
+        <source>Can not open file &quot;%1&quot; </source>
+        <translation>No se puede abrir el archivo &quot;%1&quot; </translation>
+    </message>
+    <message>
+        <source>%1DataType%2 changes to  &quot;dtBit&quot; !</source>
+        <translation>¡%1DataType%2 cambia a &quot;dtBit&quot;!</translation>
+    </message>
+    <message>
+        <source>Variable %1 unknown</source>
+        <translation>Variable %1 desconocida</translation>
+    </message>
+    <message>
+        <source>% toValue: DataTyp=dtUMask has DataSelMask=$0 !?</source>
+        <translation>% toValue: DataTyp=dtUMask has DataSelMask=$0 !?</translation>
+    </message>
+    <message>
+        <source>% toValue: DataTyp=dtSMask has DataSelMask=$0 !?</source>
+        <translation>% toValue: DataTyp=dtSMask has DataSelMask=$0 !?</translation>
+    </message>
+</context>
+<context>
+    <name>TParaItem</name>
+    <message>
+        <source> Value out of limits!</source>
+        <translation> ¡Valor fuera de límites!</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Apagado</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileChannel</name>
+    <message>
+        <source>Fehler beim Erstellen der Datei</source>
+        <translation>Error al crear el archivo</translation>
+    </message>
+    <message>
+        <source>Datei </source>
+        <translation>Archivo </translation>
+    </message>
+    <message>
+        <source>existiert nicht!</source>
+        <translation>¡no existe!</translation>
+    </message>
+    <message>
+        <source>Datei öffnen...</source>
+        <translation>Abrir archivo...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei</source>
+        <translation>Error al abrir el archivo</translation>
+    </message>
+    <message>
+        <source> existiert bereits!</source>
+        <translation> ya existe!</translation>
+    </message>
+    <message>
+        <source>Überschreiben?</source>
+        <translation>¿Sobrescribir?</translation>
+    </message>
+    <message>
+        <source>Datei speichern...</source>
+        <translation>Guardar archivo...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben der Datei </source>
+        <translation>Error al escribir el archivo </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBusstruct</name>
+    <message>
+        <source>Busstruktur</source>
+        <translation>Estructura del bus</translation>
+    </message>
+</context>
+<context>
     <name>TfrmOsslarKLD</name>
     <message>
-      <source>Prozesswerte</source>
-      <translation>Valores de proceso</translation>
+        <source>Prozesswerte</source>
+        <translation>Valores de proceso</translation>
     </message>
     <message>
-      <source>Einstellbare Parameter </source>
-      <translation>Parámetros ajustables </translation>
+        <source>Einstellbare Parameter </source>
+        <translation>Parámetros ajustables </translation>
     </message>
     <message>
-      <source>Fest eingestellte Parameter</source>
-      <translation>Parámetros fijos</translation>
+        <source>Fest eingestellte Parameter</source>
+        <translation>Parámetros fijos</translation>
     </message>
     <message>
-      <source>Statistik</source>
-      <translation>Estadística</translation>
+        <source>Statistik</source>
+        <translation>Estadística</translation>
     </message>
     <message>
-      <source>Linienschreiber</source>
-      <translation>Registrador</translation>
+        <source>Linienschreiber</source>
+        <translation>Registrador</translation>
     </message>
     <message>
-      <source>Sicherheitskette</source>
-      <translation>Cadena de seguridad</translation>
+        <source>Sicherheitskette</source>
+        <translation>Cadena de seguridad</translation>
     </message>
     <message>
-      <source>Fernentriegelung</source>
-      <translation>Desbloqueo a distancia</translation>
+        <source>Fernentriegelung</source>
+        <translation>Desbloqueo a distancia</translation>
     </message>
     <message>
-      <source>Entriegelungs- /Info-Taster</source>
-      <translation>Pulsador de desbloqueo /info</translation>
+        <source>Entriegelungs- /Info-Taster</source>
+        <translation>Pulsador de desbloqueo /info</translation>
     </message>
     <message>
-      <source>Feuerstoß EIN</source>
-      <translation>Impulso de llama ON</translation>
+        <source>Feuerstoß EIN</source>
+        <translation>Impulso de llama ON</translation>
     </message>
     <message>
-      <source>Druckwächter</source>
-      <translation>Presostato</translation>
+        <source>Druckwächter</source>
+        <translation>Presostato</translation>
     </message>
     <message>
-      <source>Flammenmeldung</source>
-      <translation>Aviso de llama</translation>
+        <source>Flammenmeldung</source>
+        <translation>Aviso de llama</translation>
     </message>
     <message>
-      <source>Kühlluft</source>
-      <translation>Aire de refrigeración</translation>
+        <source>Kühlluft</source>
+        <translation>Aire de refrigeración</translation>
     </message>
     <message>
-      <source>Vorspülung</source>
-      <translation>Prebarrido</translation>
+        <source>Vorspülung</source>
+        <translation>Prebarrido</translation>
     </message>
     <message>
-      <source>Kühlen mit Verbrennungsluft</source>
-      <translation>Refrigeración con aire de combustión</translation>
+        <source>Kühlen mit Verbrennungsluft</source>
+        <translation>Refrigeración con aire de combustión</translation>
     </message>
     <message>
-      <source>Zündtrafo</source>
-      <translation>Transformador de encendido</translation>
+        <source>Zündtrafo</source>
+        <translation>Transformador de encendido</translation>
     </message>
     <message>
-      <source>Gas-Ventil</source>
-      <translation>Electroválvula de gas</translation>
+        <source>Gas-Ventil</source>
+        <translation>Electroválvula de gas</translation>
     </message>
     <message>
-      <source>Abgasklappe</source>
-      <translation>Compuerta de humos</translation>
+        <source>Abgasklappe</source>
+        <translation>Compuerta de humos</translation>
     </message>
     <message>
-      <source>Brenner EIN</source>
-      <translation>Quemador ON</translation>
+        <source>Brenner EIN</source>
+        <translation>Quemador ON</translation>
     </message>
     <message>
-      <source>Störung</source>
-      <translation>Avería</translation>
+        <source>Störung</source>
+        <translation>Avería</translation>
     </message>
     <message>
-      <source>Verbrennungsluft-Ventil</source>
-      <translation>Válvula de aire de combustión</translation>
+        <source>Verbrennungsluft-Ventil</source>
+        <translation>Válvula de aire de combustión</translation>
     </message>
     <message>
-      <source>Ejektorluft-Ventil</source>
-      <translation>Electroválvula de aire del eyector</translation>
+        <source>Ejektorluft-Ventil</source>
+        <translation>Electroválvula de aire del eyector</translation>
     </message>
     <message>
-      <source>Vorspülung läuft</source>
-      <translation>Prebarrido en curso</translation>
+        <source>Vorspülung läuft</source>
+        <translation>Prebarrido en curso</translation>
     </message>
     <message>
-      <source>Kühlluft-Ventil</source>
-      <translation>Electroválvula de aire de refrigeración</translation>
+        <source>Kühlluft-Ventil</source>
+        <translation>Electroválvula de aire de refrigeración</translation>
     </message>
     <message>
-      <source>00: Startstellung</source>
-      <translation>00: Posición inicial</translation>
+        <source>00: Startstellung</source>
+        <translation>00: Posición inicial</translation>
     </message>
     <message>
-      <source>01/A1: Wartezeit</source>
-      <translation>01/A1: Tiempo de espera</translation>
+        <source>01/A1: Wartezeit</source>
+        <translation>01/A1: Tiempo de espera</translation>
     </message>
     <message>
-      <source>A2: Sicherheitszeit im Anlauf</source>
-      <translation>A2: Tiempo de seguridad en el arranque</translation>
+        <source>A2: Sicherheitszeit im Anlauf</source>
+        <translation>A2: Tiempo de seguridad en el arranque</translation>
     </message>
     <message>
-      <source>03:</source>
-      <translation>03:</translation>
+        <source>03:</source>
+        <translation>03:</translation>
     </message>
     <message>
-      <source>A4: Flammenbetrieb</source>
-      <translation>A4: Funcionamiento con llama</translation>
+        <source>A4: Flammenbetrieb</source>
+        <translation>A4: Funcionamiento con llama</translation>
     </message>
     <message>
-      <source>CL: Kühlung</source>
-      <translation>CL: Refrigeración</translation>
+        <source>CL: Kühlung</source>
+        <translation>CL: Refrigeración</translation>
     </message>
     <message>
-      <source>P0: Vorspülen</source>
-      <translation>P0: Prebarrido</translation>
+        <source>P0: Vorspülen</source>
+        <translation>P0: Prebarrido</translation>
     </message>
     <message>
-      <source>Luftvorlauf/Luftnachlauf</source>
-      <translation>Aire antes del arranque/Aire tras la parada</translation>
+        <source>Luftvorlauf/Luftnachlauf</source>
+        <translation>Aire antes del arranque/Aire tras la parada</translation>
     </message>
     <message>
-      <source>01/A1: Wartezeit</source>
-      <comment>P03</comment>
-      <translation>01/A1: Tiempo de espera</translation>
+        <source>01/A1: Wartezeit</source>
+        <comment>P03</comment>
+        <translation>01/A1: Tiempo de espera</translation>
     </message>
     <message>
-      <source>P0/A0: Vorspülen oder Luftvorlauf/Luftnachlauf</source>
-      <translation>P0/A0: Prebarrido o aire antes del arranque/aire tras la parada</translation>
+        <source>P0/A0: Vorspülen oder Luftvorlauf/Luftnachlauf</source>
+        <translation>P0/A0: Prebarrido o aire antes del arranque/aire tras la parada</translation>
     </message>
     <message>
-      <source />
-      <translation />
+        <source></source>
+        <translation></translation>
     </message>
     <message>
-      <source>01/A1: Flammensignal bei Brenner AUS vorhanden</source>
-      <translation>01/A1: Señal de llama presente con quemador OFF</translation>
+        <source>01/A1: Flammensignal bei Brenner AUS vorhanden</source>
+        <translation>01/A1: Señal de llama presente con quemador OFF</translation>
     </message>
     <message>
-      <source>A2: Anlauf ohne Flammenmeldung</source>
-      <translation>A2: Arranque sin aviso de llama</translation>
+        <source>A2: Anlauf ohne Flammenmeldung</source>
+        <translation>A2: Arranque sin aviso de llama</translation>
     </message>
     <message>
-      <source>A4: Flammenausfall im Betrieb</source>
-      <translation>A4: Fallo de llama en funcionamiento</translation>
+        <source>A4: Flammenausfall im Betrieb</source>
+        <translation>A4: Fallo de llama en funcionamiento</translation>
     </message>
     <message>
-      <source>d0: Druckwächterkontrolle negativ</source>
-      <translation>d0: Control del presostato negativo</translation>
+        <source>d0: Druckwächterkontrolle negativ</source>
+        <translation>d0: Control del presostato negativo</translation>
     </message>
     <message>
-      <source>d2: Anlauf ohne Druckwächtermeldung</source>
-      <translation>d2: Arranque sin señal del presostato</translation>
+        <source>d2: Anlauf ohne Druckwächtermeldung</source>
+        <translation>d2: Arranque sin señal del presostato</translation>
     </message>
     <message>
-      <source>CL: Ausfall Kühlung</source>
-      <translation>CL: Fallo de refrigeración</translation>
+        <source>CL: Ausfall Kühlung</source>
+        <translation>CL: Fallo de refrigeración</translation>
     </message>
     <message>
-      <source>d4: Druckwächterausfall im Betrieb</source>
-      <translation>d4: Fallo del presostato en funcionamiento</translation>
+        <source>d4: Druckwächterausfall im Betrieb</source>
+        <translation>d4: Fallo del presostato en funcionamiento</translation>
     </message>
     <message>
-      <source>CP: Kühlluft bei Vorspülung</source>
-      <translation>CP: Aire de refrigeración durante el prebarrido</translation>
+        <source>CP: Kühlluft bei Vorspülung</source>
+        <translation>CP: Aire de refrigeración durante el prebarrido</translation>
     </message>
     <message>
-      <source>dP: Druckwächtermeldung fehlt bei Vorspülung</source>
-      <translation>dP: Falta señal del presostato durante el prebarrido</translation>
+        <source>dP: Druckwächtermeldung fehlt bei Vorspülung</source>
+        <translation>dP: Falta señal del presostato durante el prebarrido</translation>
     </message>
     <message>
-      <source>30: CRC-Fehler einstellbare Parameter </source>
-      <translation>30: Error CRC parámetros ajustables </translation>
+        <source>30: CRC-Fehler einstellbare Parameter </source>
+        <translation>30: Error CRC parámetros ajustables </translation>
     </message>
     <message>
-      <source>31: CRC-Fehler festeingestellte Parameter </source>
-      <translation>31: Error CRC parámetros fijos </translation>
+        <source>31: CRC-Fehler festeingestellte Parameter </source>
+        <translation>31: Error CRC parámetros fijos </translation>
     </message>
     <message>
-      <source>51: Sicherung F1 defekt oder Sicherheitskette unterbrochen</source>
-      <translation>51: Fusible F1 defectuoso o cadena de seguridad interrumpida</translation>
+        <source>51: Sicherung F1 defekt oder Sicherheitskette unterbrochen</source>
+        <translation>51: Fusible F1 defectuoso o cadena de seguridad interrumpida</translation>
     </message>
     <message>
-      <source>52: Permanente Fernentriegelung</source>
-      <translation>52: Desbloqueo a distancia permanente</translation>
+        <source>52: Permanente Fernentriegelung</source>
+        <translation>52: Desbloqueo a distancia permanente</translation>
     </message>
     <message>
-      <source>53: Taktzyklus zu kurz</source>
-      <translation>53: Ciclo de conmutación demasiado corto</translation>
+        <source>53: Taktzyklus zu kurz</source>
+        <translation>53: Ciclo de conmutación demasiado corto</translation>
     </message>
     <message>
-      <source>54:</source>
-      <translation>54:</translation>
+        <source>54:</source>
+        <translation>54:</translation>
     </message>
     <message>
-      <source>55:</source>
-      <translation>55:</translation>
+        <source>55:</source>
+        <translation>55:</translation>
     </message>
     <message>
-      <source>56: Pausenzeit zu kurz</source>
-      <translation>56: Tiempo de pausa demasiado corto</translation>
+        <source>56: Pausenzeit zu kurz</source>
+        <translation>56: Tiempo de pausa demasiado corto</translation>
     </message>
     <message>
-      <source>Eingangssignale</source>
-      <translation>Señales de entrada</translation>
+        <source>Eingangssignale</source>
+        <translation>Señales de entrada</translation>
     </message>
     <message>
-      <source>Ausgangssignale</source>
-      <translation>Señales de salida</translation>
+        <source>Ausgangssignale</source>
+        <translation>Señales de salida</translation>
     </message>
     <message>
-      <source>Flammensignal</source>
-      <translation>Señal de llama</translation>
+        <source>Flammensignal</source>
+        <translation>Señal de llama</translation>
     </message>
     <message>
-      <source>Sperrzähler</source>
-      <translation>Contador de bloqueo</translation>
+        <source>Sperrzähler</source>
+        <translation>Contador de bloqueo</translation>
     </message>
     <message>
-      <source>s Mindestbrenndauer</source>
-      <translation>s Tiempo mínimo de combustión</translation>
+        <source>s Mindestbrenndauer</source>
+        <translation>s Tiempo mínimo de combustión</translation>
     </message>
     <message>
-      <source>s Minimale Pausenzeit</source>
-      <translation>s Tiempo mínimo de pausa</translation>
+        <source>s Minimale Pausenzeit</source>
+        <translation>s Tiempo mínimo de pausa</translation>
     </message>
     <message>
-      <source>Status</source>
-      <translation>Estado</translation>
+        <source>Status</source>
+        <translation>Estado</translation>
     </message>
     <message>
-      <source>Programmstatus</source>
-      <translation>Estado del programa</translation>
+        <source>Programmstatus</source>
+        <translation>Estado del programa</translation>
     </message>
     <message>
-      <source>Aktuelle Störmeldung</source>
-      <translation>Mensaje de avería actual</translation>
+        <source>Aktuelle Störmeldung</source>
+        <translation>Mensaje de avería actual</translation>
     </message>
     <message>
-      <source>Letzte Störmeldung (P03)</source>
-      <translation>Último mensaje de avería (P03)</translation>
+        <source>Letzte Störmeldung (P03)</source>
+        <translation>Último mensaje de avería (P03)</translation>
     </message>
     <message>
-      <source>Programmstatus bei letzter Störmeldung (P03)</source>
-      <translation>Estado del programa en el último mensaje de avería (P03)</translation>
+        <source>Programmstatus bei letzter Störmeldung (P03)</source>
+        <translation>Estado del programa en el último mensaje de avería (P03)</translation>
     </message>
     <message>
-      <source>S&amp;tart</source>
-      <translation>&amp;Iniciar</translation>
+        <source>S&amp;tart</source>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
-      <source>S&amp;top</source>
-      <translation>&amp;Detener</translation>
+        <source>S&amp;top</source>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
-      <source>Abschaltschwelle</source>
-      <translation>Umbral de desconexión</translation>
+        <source>Abschaltschwelle</source>
+        <translation>Umbral de desconexión</translation>
     </message>
-  </context>
-  <context>
-    <name>QWidget</name>
+</context>
+<context>
+    <name>ardulen::TAboutBox</name>
     <message>
-      <source>Busstruktur</source>
-      <translation>Estructura del bus</translation>
+        <source>Über</source>
+        <translation>Acerca de</translation>
     </message>
-  </context>
+    <message>
+        <source>Service- und Diagnoseprogramm für Feuerungsautomaten und Regler</source>
+        <translation>Programa de servicio y diagnóstico para controles de quemador y reguladores</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TMainForm</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Statistik</source>
+        <translation>&amp;Estadística</translation>
+    </message>
+    <message>
+        <source>&amp;Protokoll</source>
+        <translation>&amp;Protocolo</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellbare Parameter</source>
+        <translation>Parámetros &amp;ajustables</translation>
+    </message>
+    <message>
+        <source>&amp;Fest eingestellte Parameter</source>
+        <translation>Parámetros &amp;fijos</translation>
+    </message>
+    <message>
+        <source>F&amp;achmannparameter</source>
+        <translation>Parámetros de &amp;especialista</translation>
+    </message>
+    <message>
+        <source>S&amp;icherheitsparameter</source>
+        <translation>Parámetros de se&amp;guridad</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Fenster</source>
+        <translation>&amp;Ventana</translation>
+    </message>
+    <message>
+        <source>Ü&amp;berlappend</source>
+        <translation>&amp;Cascada</translation>
+    </message>
+    <message>
+        <source>&amp;Symbole anordnen</source>
+        <translation>&amp;Organizar iconos</translation>
+    </message>
+    <message>
+        <source>E&amp;xtras</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Terminal</source>
+        <translation>&amp;Terminal</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Sch&amp;nittstelle</source>
+        <translation>&amp;Interfaz</translation>
+    </message>
+    <message>
+        <source>&amp;eBUS</source>
+        <translation>&amp;eBUS</translation>
+    </message>
+    <message>
+        <source>&amp;VIRA2</source>
+        <translation>&amp;VIRA2</translation>
+    </message>
+    <message>
+        <source>&amp;VozuZor</source>
+        <translation>V&amp;ozuZor</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Deutsch</source>
+        <translation>&amp;Alemán</translation>
+    </message>
+    <message>
+        <source>&amp;Englisch</source>
+        <translation>&amp;Inglés</translation>
+    </message>
+    <message>
+        <source>&amp;USA</source>
+        <translation>&amp;EE. UU.</translation>
+    </message>
+    <message>
+        <source>&amp;Französisch</source>
+        <translation>&amp;Francés</translation>
+    </message>
+    <message>
+        <source>&amp;Spanisch</source>
+        <translation>&amp;Español</translation>
+    </message>
+    <message>
+        <source>&amp;Italienisch</source>
+        <translation>&amp;Italiano</translation>
+    </message>
+    <message>
+        <source>&amp;Tschechisch</source>
+        <translation>&amp;Checo</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Ü&amp;ber</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Portapapeles</translation>
+    </message>
+    <message>
+        <source>SaveBitmap</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Entwicklung</source>
+        <translation>&amp;Desarrollo</translation>
+    </message>
+    <message>
+        <source>eBus-Trigger</source>
+        <translation>Disparador eBus</translation>
+    </message>
+    <message>
+        <source>Werkzeuge</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Loading file...</source>
+        <translation>Cargando archivo...</translation>
+    </message>
+    <message>
+        <source>Verbinden mit </source>
+        <translation>Conectando con </translation>
+    </message>
+    <message>
+        <source>Connection failed!</source>
+        <translation>¡Error de conexión!</translation>
+    </message>
+    <message>
+        <source>Mail senden an: </source>
+        <translation>Enviar correo a: </translation>
+    </message>
+    <message>
+        <source>&amp;Grafik</source>
+        <translation>&amp;Gráfico</translation>
+    </message>
+    <message>
+        <source>Grafik kann nicht geladen werden: </source>
+        <translation>No se puede cargar la imagen: </translation>
+    </message>
+    <message>
+        <source>D&amp;rucken</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Drucker &amp;einrichten</source>
+        <translation>&amp;Configurar impresora</translation>
+    </message>
+    <message>
+        <source>Drucken nicht möglich</source>
+        <translation>No es posible imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Find Adr</source>
+        <translation>&amp;Buscar dir.</translation>
+    </message>
+    <message>
+        <source>&amp;Busscan</source>
+        <translation>&amp;Escaneo del bus</translation>
+    </message>
+    <message>
+        <source>KL&amp;D/RGT/VM</source>
+        <translation>KL&amp;D/RGT/VM</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Detener escaneo</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TSComTerminal</name>
+    <message>
+        <source>SCom-Monitor - stopped</source>
+        <translation>Monitor SCom - detenido</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>SCom-Monitor activated</source>
+        <translation>Monitor SCom activado</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Terminal file (*.TXT)</source>
+        <translation>Archivo de terminal (*.TXT)</translation>
+    </message>
+    <message>
+        <source>Logdatei kann nicht angelegt werden: </source>
+        <translation>No se puede crear el archivo de registro: </translation>
+    </message>
+    <message>
+        <source>maximale Anzahl Zeilen</source>
+        <translation>número máximo de líneas</translation>
+    </message>
+    <message>
+        <source>Anzahl Zeilen = [4..1024]</source>
+        <translation>Número de líneas = [4..1024]</translation>
+    </message>
+    <message>
+        <source>Suchen der unbkannten SCom-Adresse</source>
+        <translation>Búsqueda de la dirección SCom desconocida</translation>
+    </message>
+    <message>
+        <source>SCom-Adresse [1..127]</source>
+        <translation>Dirección SCom [1..127]</translation>
+    </message>
+    <message>
+        <source>Absetzen eines SCom-Telegramms</source>
+        <translation>Envío de un telegrama SCom</translation>
+    </message>
+    <message>
+        <source>SCom-Kommando [D R X .. ] =</source>
+        <translation>Comando SCom [D R X .. ] =</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Kommando: </source>
+        <translation>Comando desconocido: </translation>
+    </message>
+    <message>
+        <source>SCom-Adresse: </source>
+        <translation>Dirección SCom: </translation>
+    </message>
+    <message>
+        <source> von Adr=</source>
+        <translation> de dir.=</translation>
+    </message>
+    <message>
+        <source>&amp;Hexadezimal</source>
+        <translation>&amp;Hexadecimal</translation>
+    </message>
+    <message>
+        <source>&amp;Mixed</source>
+        <translation>&amp;Mixto</translation>
+    </message>
+    <message>
+        <source>&amp;Dezimal</source>
+        <translation>&amp;Decimal</translation>
+    </message>
+    <message>
+        <source>&amp;Zeit [ms]</source>
+        <translation>&amp;Tiempo [ms]</translation>
+    </message>
+    <message>
+        <source>&amp;SCom-State</source>
+        <translation>Estado &amp;SCom</translation>
+    </message>
+    <message>
+        <source>Daten-&amp;Richtung</source>
+        <translation>&amp;Dirección de datos</translation>
+    </message>
+    <message>
+        <source>SCom-Adresse</source>
+        <translation>Dirección SCom</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Stop L&amp;ogfile</source>
+        <translation>Detener archivo de &amp;registro</translation>
+    </message>
+    <message>
+        <source>Start L&amp;ogfile</source>
+        <translation>Iniciar archivo de &amp;registro</translation>
+    </message>
+    <message>
+        <source>A&amp;nzahl Zeilen</source>
+        <translation>&amp;Número de líneas</translation>
+    </message>
+    <message>
+        <source>XChgByte</source>
+        <translation>XChgByte</translation>
+    </message>
+    <message>
+        <source>Error logging</source>
+        <translation>Registro de errores</translation>
+    </message>
+    <message>
+        <source>Tarno</source>
+        <translation>Tarno</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TSerialStpDlg</name>
+    <message>
+        <source>&amp;COM-Port</source>
+        <translation>Puerto &amp;COM</translation>
+    </message>
+    <message>
+        <source>&amp;Baudrate: </source>
+        <translation>&amp;Velocidad: </translation>
+    </message>
+    <message>
+        <source>&amp;DTR</source>
+        <translation>&amp;DTR</translation>
+    </message>
+    <message>
+        <source>&amp;RTS</source>
+        <translation>&amp;RTS</translation>
+    </message>
+    <message>
+        <source>&amp;Hardware-Echo</source>
+        <translation>Eco de &amp;hardware</translation>
+    </message>
+    <message>
+        <source>&amp;Verbinden</source>
+        <translation>&amp;Conectar</translation>
+    </message>
+    <message>
+        <source>&amp;Trennen</source>
+        <translation>&amp;Desconectar</translation>
+    </message>
+    <message>
+        <source>&amp;Opto-Adapter-Test</source>
+        <translation>Prueba del adaptador ó&amp;ptico</translation>
+    </message>
+    <message>
+        <source>&amp;COM-Port finden</source>
+        <translation>&amp;Buscar puerto COM</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>conectado</translation>
+    </message>
+    <message>
+        <source>getrennt</source>
+        <translation>desconectado</translation>
+    </message>
+    <message>
+        <source>Unterstütze Geräte: </source>
+        <translation>Aparatos compatibles: </translation>
+    </message>
+    <message>
+        <source>ungültige Baudrate !</source>
+        <translation>¡velocidad no válida!</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TeBusAdr</name>
+    <message>
+        <source>Zuordnung MasterAdressen</source>
+        <translation>Asignación de direcciones maestro</translation>
+    </message>
+    <message>
+        <source>MasterAdresse</source>
+        <translation>Dirección maestro</translation>
+    </message>
+    <message>
+        <source>SlaveAdresse</source>
+        <translation>Dirección esclavo</translation>
+    </message>
+    <message>
+        <source>Funktion</source>
+        <translation>Función</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TeBusStpDlg</name>
+    <message>
+        <source>eBus einstellen</source>
+        <translation>Configuración eBus</translation>
+    </message>
+    <message>
+        <source>COM-Port</source>
+        <translation>Puerto COM</translation>
+    </message>
+    <message>
+        <source>Adaptertyp</source>
+        <translation>Tipo de adaptador</translation>
+    </message>
+    <message>
+        <source>passiv (VxD-Verbindung)</source>
+        <translation>pasivo (conexión VxD)</translation>
+    </message>
+    <message>
+        <source>aktiv (direkte Verbindung)</source>
+        <translation>activo (conexión directa)</translation>
+    </message>
+    <message>
+        <source>aktiv (Modem-Verbindung)</source>
+        <translation>activo (conexión por módem)</translation>
+    </message>
+    <message>
+        <source>Dialog (USB)</source>
+        <translation>Dialog (USB)</translation>
+    </message>
+    <message>
+        <source>eBus-Adresse des PCs</source>
+        <translation>Dirección eBus del PC</translation>
+    </message>
+    <message>
+        <source>sonst</source>
+        <translation>otra</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>conectado</translation>
+    </message>
+    <message>
+        <source>getrennt</source>
+        <translation>desconectado</translation>
+    </message>
+    <message>
+        <source>&amp;Verbinden</source>
+        <translation>&amp;Conectar</translation>
+    </message>
+    <message>
+        <source>&amp;Trennen</source>
+        <translation>&amp;Desconectar</translation>
+    </message>
+    <message>
+        <source>Vers&amp;ion</source>
+        <translation>Vers&amp;ión</translation>
+    </message>
+    <message>
+        <source>&amp;DebugWindow</source>
+        <translation>Ventana de &amp;depuración</translation>
+    </message>
+    <message>
+        <source>Sperr&amp;Zähler</source>
+        <translation>&amp;Contador de bloqueo</translation>
+    </message>
+    <message>
+        <source>Auto&amp;Wiederholen</source>
+        <translation>&amp;Repetición automática</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Einstellung der PC Ebus-Adresse</source>
+        <translation>Ajuste de la dirección eBus del PC</translation>
+    </message>
+    <message>
+        <source>eBus-Master-Adresse</source>
+        <translation>Dirección maestro eBus</translation>
+    </message>
+    <message>
+        <source>Einstellung des Sperrzählers für diesen PC</source>
+        <translation>Ajuste del contador de bloqueo para este PC</translation>
+    </message>
+    <message>
+        <source>Sperrzähler [1..25] =</source>
+        <translation>Contador de bloqueo [1..25] =</translation>
+    </message>
+    <message>
+        <source>Automatische Wiederholung von Telegrammen</source>
+        <translation>Repetición automática de telegramas</translation>
+    </message>
+    <message>
+        <source>Anzahl Wiederholversuche [1..25] =</source>
+        <translation>Número de reintentos [1..25] =</translation>
+    </message>
+    <message>
+        <source>PC als AutoSyn-Geneartor</source>
+        <translation>PC como generador AutoSyn</translation>
+    </message>
+    <message>
+        <source>AutoSyn-Zeit [30..500] mSec =</source>
+        <translation>Tiempo AutoSyn [30..500] mSec =</translation>
+    </message>
+    <message>
+        <source>Soll der VxD-AutoSyn-Generator abgeschaltet werden ?</source>
+        <translation>¿Desconectar el generador AutoSyn VxD ?</translation>
+    </message>
+</context>
 </TS>

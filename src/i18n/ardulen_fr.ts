@@ -1,1146 +1,1128 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
-  <context>
+<context>
     <name>AppController</name>
     <message>
-      <source>Protokoll nicht verfügbar: </source>
-      <translation>Protocole non disponible : </translation>
+        <source>Protokoll nicht verfügbar: </source>
+        <translation>Protocole non disponible : </translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
+    <name>CommTexts</name>
+    <message>
+        <source>LoadLibrary(%1) failed!</source>
+        <translation>Échec de LoadLibrary(%1) !</translation>
+    </message>
+    <message>
+        <source>Function &quot;%1&quot; not found</source>
+        <translation>Fonction &quot;%1&quot; introuvable</translation>
+    </message>
+    <message>
+        <source>FreeLibrary(%1) failed!</source>
+        <translation>Échec de FreeLibrary(%1) !</translation>
+    </message>
+    <message>
+        <source>funktion &quot;eBUS_DisConnect&quot; war erfolglos ???</source>
+        <translation>La fonction &quot;eBUS_DisConnect&quot; a échoué ???</translation>
+    </message>
+    <message>
+        <source>Connecting error!</source>
+        <translation>Erreur de connexion !</translation>
+    </message>
+    <message>
+        <source>No address initialized!</source>
+        <translation>Aucune adresse initialisée !</translation>
+    </message>
+    <message>
+        <source>Telegramm error</source>
+        <translation>Erreur de télégramme</translation>
+    </message>
+    <message>
+        <source>Property &quot;XChgBytes[..]&quot;: index=%1 is out of range !</source>
+        <translation>Propriété &quot;XChgBytes[..]&quot; : index=%1 hors limites !</translation>
+    </message>
+</context>
+<context>
     <name>MessageTable</name>
     <message>
-      <source>Ini-file not found. Quit program now.</source>
-      <translation>Fichier ini introuvable. Le programme va se terminer.</translation>
+        <source>Ini-file not found. Quit program now.</source>
+        <translation>Fichier ini introuvable. Le programme va se terminer.</translation>
     </message>
     <message>
-      <source>No device found!
+        <source>No device found!
 Please check connection!</source>
-      <translation>Aucun appareil trouvé !
+        <translation>Aucun appareil trouvé !
 Veuillez vérifier la connexion !</translation>
     </message>
     <message>
-      <source>ZV-Address not found</source>
-      <translation>Adresse ZV introuvable</translation>
+        <source>ZV-Address not found</source>
+        <translation>Adresse ZV introuvable</translation>
     </message>
     <message>
-      <source>New device found!</source>
-      <translation>Nouvel appareil trouvé !</translation>
+        <source>New device found!</source>
+        <translation>Nouvel appareil trouvé !</translation>
     </message>
     <message>
-      <source>Geräte...</source>
-      <translation>Appareils...</translation>
+        <source>Geräte...</source>
+        <translation>Appareils...</translation>
     </message>
     <message>
-      <source>Mit eBUS-Adapter verbinden?</source>
-      <translation>Se connecter à l'adaptateur eBUS ?</translation>
+        <source>Mit eBUS-Adapter verbinden?</source>
+        <translation>Se connecter à l&apos;adaptateur eBUS ?</translation>
     </message>
     <message>
-      <source>Bitte konfigurieren Sie die Schnittstelle...</source>
-      <translation>Veuillez configurer l'interface...</translation>
+        <source>Bitte konfigurieren Sie die Schnittstelle...</source>
+        <translation>Veuillez configurer l&apos;interface...</translation>
     </message>
     <message>
-      <source>Scan wir ausgeführt...</source>
-      <translation>Recherche en cours...</translation>
+        <source>Scan wir ausgeführt...</source>
+        <translation>Recherche en cours...</translation>
     </message>
     <message>
-      <source>DataLogger schließen?</source>
-      <translation>Fermer le DataLogger ?</translation>
+        <source>DataLogger schließen?</source>
+        <translation>Fermer le DataLogger ?</translation>
     </message>
     <message>
-      <source>Statistik-Datei öffnen</source>
-      <translation>Ouvrir un fichier de statistiques</translation>
+        <source>Statistik-Datei öffnen</source>
+        <translation>Ouvrir un fichier de statistiques</translation>
     </message>
     <message>
-      <source>Protokoll-Datei öffnen</source>
-      <translation>Ouvrir un fichier de protocole</translation>
+        <source>Protokoll-Datei öffnen</source>
+        <translation>Ouvrir un fichier de protocole</translation>
     </message>
     <message>
-      <source>Parameter-Datei öffnen</source>
-      <translation>Ouvrir un fichier de paramètres</translation>
+        <source>Parameter-Datei öffnen</source>
+        <translation>Ouvrir un fichier de paramètres</translation>
     </message>
     <message>
-      <source>Grafik-Datei öffnen</source>
-      <translation>Ouvrir un fichier graphique</translation>
+        <source>Grafik-Datei öffnen</source>
+        <translation>Ouvrir un fichier graphique</translation>
     </message>
     <message>
-      <source>Datei speichern</source>
-      <translation>Enregistrer le fichier</translation>
+        <source>Datei speichern</source>
+        <translation>Enregistrer le fichier</translation>
     </message>
     <message>
-      <source>Grafik-Dateien (*.BMP *.WMF)</source>
-      <translation>Fichiers graphiques (*.BMP *.WMF)</translation>
+        <source>Grafik-Dateien (*.BMP *.WMF)</source>
+        <translation>Fichiers graphiques (*.BMP *.WMF)</translation>
     </message>
     <message>
-      <source> existiert bereits!</source>
-      <translation> existe déjà !</translation>
+        <source> existiert bereits!</source>
+        <translation> existe déjà !</translation>
     </message>
     <message>
-      <source>Überschreiben?</source>
-      <translation>Écraser ?</translation>
+        <source>Überschreiben?</source>
+        <translation>Écraser ?</translation>
     </message>
     <message>
-      <source>Fehler beim Erstellen der Datei</source>
-      <translation>Erreur lors de la création du fichier</translation>
+        <source>Fehler beim Erstellen der Datei</source>
+        <translation>Erreur lors de la création du fichier</translation>
     </message>
     <message>
-      <source>existiert nicht!</source>
-      <translation>n'existe pas !</translation>
+        <source>existiert nicht!</source>
+        <translation>n&apos;existe pas !</translation>
     </message>
     <message>
-      <source>Fehler beim Öffnen der Datei</source>
-      <translation>Erreur lors de l'ouverture du fichier</translation>
+        <source>Fehler beim Öffnen der Datei</source>
+        <translation>Erreur lors de l&apos;ouverture du fichier</translation>
     </message>
     <message>
-      <source>Datei </source>
-      <translation>Fichier </translation>
+        <source>Datei </source>
+        <translation>Fichier </translation>
     </message>
     <message>
-      <source>Deutsch</source>
-      <translation>Français</translation>
+        <source>Deutsch</source>
+        <translation>Français</translation>
     </message>
     <message>
-      <source>Parameter-Dateien</source>
-      <translation>Fichiers de paramètres</translation>
+        <source>Parameter-Dateien</source>
+        <translation>Fichiers de paramètres</translation>
     </message>
     <message>
-      <source>Fest eingestellte Parameter</source>
-      <translation>Paramètres fixes</translation>
+        <source>Fest eingestellte Parameter</source>
+        <translation>Paramètres fixes</translation>
     </message>
     <message>
-      <source>Infonummer-Dateien</source>
-      <translation>Fichiers de numéro d'info</translation>
+        <source>Infonummer-Dateien</source>
+        <translation>Fichiers de numéro d&apos;info</translation>
     </message>
     <message>
-      <source>Einstellbare Parameter</source>
-      <translation>Paramètres réglables</translation>
+        <source>Einstellbare Parameter</source>
+        <translation>Paramètres réglables</translation>
     </message>
     <message>
-      <source>Kundenparameter</source>
-      <translation>Paramètres client</translation>
+        <source>Kundenparameter</source>
+        <translation>Paramètres client</translation>
     </message>
     <message>
-      <source>Parameterlisten</source>
-      <translation>Listes de paramètres</translation>
+        <source>Parameterlisten</source>
+        <translation>Listes de paramètres</translation>
     </message>
     <message>
-      <source>Historie-Dateien</source>
-      <translation>Fichiers d'historique</translation>
+        <source>Historie-Dateien</source>
+        <translation>Fichiers d&apos;historique</translation>
     </message>
     <message>
-      <source>Statistik-Dateien</source>
-      <translation>Fichiers de statistiques</translation>
+        <source>Statistik-Dateien</source>
+        <translation>Fichiers de statistiques</translation>
     </message>
     <message>
-      <source>Protokoll-Dateien</source>
-      <translation>Fichiers de protocole</translation>
+        <source>Protokoll-Dateien</source>
+        <translation>Fichiers de protocole</translation>
     </message>
     <message>
-      <source>Text-Dateien</source>
-      <translation>Fichiers texte</translation>
+        <source>Text-Dateien</source>
+        <translation>Fichiers texte</translation>
     </message>
     <message>
-      <source>Bitmap-Dateien</source>
-      <translation>Fichiers bitmap</translation>
+        <source>Bitmap-Dateien</source>
+        <translation>Fichiers bitmap</translation>
     </message>
     <message>
-      <source>Vektorgrafik-Dateien</source>
-      <translation>Fichiers de graphiques vectoriels</translation>
-    </message>
-  </context>
-  <context>
-    <name>TParaItem</name>
-    <message>
-      <source> Value out of limits!</source>
-      <translation> Valeur hors limites !</translation>
-    </message>
-    <message>
-      <source>Ein</source>
-      <translation>Marche</translation>
-    </message>
-    <message>
-      <source>Aus</source>
-      <translation>Arrêt</translation>
-    </message>
-  </context>
-  <context>
-    <name>TextFileChannel</name>
-    <message>
-      <source>Fehler beim Erstellen der Datei</source>
-      <translation>Erreur lors de la création du fichier</translation>
-    </message>
-    <message>
-      <source>Datei </source>
-      <translation>Fichier </translation>
-    </message>
-    <message>
-      <source>existiert nicht!</source>
-      <translation>n'existe pas !</translation>
-    </message>
-    <message>
-      <source>Datei öffnen...</source>
-      <translation>Ouvrir le fichier...</translation>
-    </message>
-    <message>
-      <source>Fehler beim Öffnen der Datei</source>
-      <translation>Erreur lors de l'ouverture du fichier</translation>
-    </message>
-    <message>
-      <source> existiert bereits!</source>
-      <translation> existe déjà !</translation>
-    </message>
-    <message>
-      <source>Überschreiben?</source>
-      <translation>Écraser ?</translation>
-    </message>
-    <message>
-      <source>Datei speichern...</source>
-      <translation>Enregistrer le fichier...</translation>
-    </message>
-    <message>
-      <source>Fehler beim Schreiben der Datei </source>
-      <translation>Erreur lors de l'écriture du fichier </translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen</name>
-    <message>
-      <source>No communication to device!</source>
-      <translation>Pas de communication avec l'appareil !</translation>
-    </message>
-    <message>
-      <source>The file </source>
-      <translation>Le fichier </translation>
-    </message>
-    <message>
-      <source> is not valid!</source>
-      <translation> n'est pas valable !</translation>
-    </message>
-    <message>
-      <source>No Syc-files found!</source>
-      <translation>Aucun fichier Syc trouvé !</translation>
-    </message>
-    <message>
-      <source> is missing!</source>
-      <translation> est manquant !</translation>
-    </message>
-    <message>
-      <source> Syc-files found!</source>
-      <translation> fichiers Syc trouvés !</translation>
-    </message>
-    <message>
-      <source>Special version!</source>
-      <translation>Version spéciale !</translation>
-    </message>
-    <message>
-      <source>Latest Firmware found: Fw</source>
-      <translation>Dernier firmware trouvé : Fw</translation>
-    </message>
-    <message>
-      <source>Firmware: Fw</source>
-      <translation>Firmware : Fw</translation>
-    </message>
-    <message>
-      <source> needed!</source>
-      <translation> nécessaire !</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TAboutBox</name>
-    <message>
-      <source>Über</source>
-      <translation>À propos</translation>
-    </message>
-    <message>
-      <source>Service- und Diagnoseprogramm für Feuerungsautomaten und Regler</source>
-      <translation>Programme de service et de diagnostic pour boîtiers de commande de brûleur et régulateurs</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TMainForm</name>
-    <message>
-      <source>&amp;Datei</source>
-      <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-      <source>Öffnen</source>
-      <translation>Ouvrir</translation>
-    </message>
-    <message>
-      <source>&amp;Statistik</source>
-      <translation>&amp;Statistiques</translation>
-    </message>
-    <message>
-      <source>&amp;Protokoll</source>
-      <translation>&amp;Protocole</translation>
-    </message>
-    <message>
-      <source>&amp;Einstellbare Parameter</source>
-      <translation>Paramètres &amp;réglables</translation>
-    </message>
-    <message>
-      <source>&amp;Fest eingestellte Parameter</source>
-      <translation>Paramètres &amp;fixes</translation>
-    </message>
-    <message>
-      <source>F&amp;achmannparameter</source>
-      <translation>Paramètres &amp;spécialiste</translation>
-    </message>
-    <message>
-      <source>S&amp;icherheitsparameter</source>
-      <translation>Paramètres de séc&amp;urité</translation>
-    </message>
-    <message>
-      <source>&amp;Beenden</source>
-      <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-      <source>&amp;Fenster</source>
-      <translation>F&amp;enêtre</translation>
-    </message>
-    <message>
-      <source>Ü&amp;berlappend</source>
-      <translation>&amp;Cascade</translation>
-    </message>
-    <message>
-      <source>&amp;Symbole anordnen</source>
-      <translation>&amp;Réorganiser les icônes</translation>
-    </message>
-    <message>
-      <source>E&amp;xtras</source>
-      <translation>&amp;Outils</translation>
-    </message>
-    <message>
-      <source>&amp;Terminal</source>
-      <translation>&amp;Terminal</translation>
-    </message>
-    <message>
-      <source>&amp;Optionen</source>
-      <translation>&amp;Options</translation>
-    </message>
-    <message>
-      <source>Sch&amp;nittstelle</source>
-      <translation>&amp;Interface</translation>
-    </message>
-    <message>
-      <source>&amp;eBUS</source>
-      <translation>&amp;eBUS</translation>
-    </message>
-    <message>
-      <source>&amp;VIRA2</source>
-      <translation>&amp;VIRA2</translation>
-    </message>
-    <message>
-      <source>&amp;VozuZor</source>
-      <translation>V&amp;ozuZor</translation>
-    </message>
-    <message>
-      <source>&amp;Sprache</source>
-      <translation>&amp;Langue</translation>
-    </message>
-    <message>
-      <source>&amp;Deutsch</source>
-      <translation>&amp;Allemand</translation>
-    </message>
-    <message>
-      <source>&amp;Englisch</source>
-      <translation>&amp;Anglais</translation>
-    </message>
-    <message>
-      <source>&amp;USA</source>
-      <translation>&amp;USA</translation>
-    </message>
-    <message>
-      <source>&amp;Französisch</source>
-      <translation>&amp;Français</translation>
-    </message>
-    <message>
-      <source>&amp;Spanisch</source>
-      <translation>&amp;Espagnol</translation>
-    </message>
-    <message>
-      <source>&amp;Italienisch</source>
-      <translation>&amp;Italien</translation>
-    </message>
-    <message>
-      <source>&amp;Tschechisch</source>
-      <translation>&amp;Tchèque</translation>
-    </message>
-    <message>
-      <source>Japanese</source>
-      <translation>Japonais</translation>
-    </message>
-    <message>
-      <source>&amp;Info</source>
-      <translation>&amp;Info</translation>
-    </message>
-    <message>
-      <source>Ü&amp;ber</source>
-      <translation>À &amp;propos</translation>
-    </message>
-    <message>
-      <source>Next</source>
-      <translation>Suivant</translation>
-    </message>
-    <message>
-      <source>Previous</source>
-      <translation>Précédent</translation>
-    </message>
-    <message>
-      <source>Close</source>
-      <translation>Fermer</translation>
-    </message>
-    <message>
-      <source>Clipboard</source>
-      <translation>Presse-papiers</translation>
-    </message>
-    <message>
-      <source>SaveBitmap</source>
-      <translation>Enregistrer l'image</translation>
-    </message>
-    <message>
-      <source>&amp;Entwicklung</source>
-      <translation>&amp;Développement</translation>
-    </message>
-    <message>
-      <source>eBus-Trigger</source>
-      <translation>Déclencheur eBus</translation>
-    </message>
-    <message>
-      <source>Werkzeuge</source>
-      <translation>Outils</translation>
-    </message>
-    <message>
-      <source>Loading file...</source>
-      <translation>Chargement du fichier...</translation>
-    </message>
-    <message>
-      <source>Verbinden mit </source>
-      <translation>Connexion à </translation>
-    </message>
-    <message>
-      <source>Connection failed!</source>
-      <translation>Échec de la connexion !</translation>
-    </message>
-    <message>
-      <source>Mail senden an: </source>
-      <translation>Envoyer un e-mail à : </translation>
-    </message>
-    <message>
-      <source>&amp;Grafik</source>
-      <translation>&amp;Graphique</translation>
-    </message>
-    <message>
-      <source>Grafik kann nicht geladen werden: </source>
-      <translation>Impossible de charger l'image : </translation>
-    </message>
-    <message>
-      <source>D&amp;rucken</source>
-      <translation>&amp;Imprimer</translation>
-    </message>
-    <message>
-      <source>Drucker &amp;einrichten</source>
-      <translation>&amp;Configuration de l'imprimante</translation>
-    </message>
-    <message>
-      <source>Drucken nicht möglich</source>
-      <translation>Impression impossible</translation>
-    </message>
-    <message>
-      <source>&amp;Find Adr</source>
-      <translation>&amp;Rechercher adr.</translation>
-    </message>
-    <message>
-      <source>&amp;Busscan</source>
-      <translation>&amp;Scan du bus</translation>
-    </message>
-    <message>
-      <source>KL&amp;D/RGT/VM</source>
-      <translation>KL&amp;D/RGT/VM</translation>
-    </message>
-    <message>
-      <source>Stop Scan</source>
-      <translation>Arrêter le scan</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TSComTerminal</name>
-    <message>
-      <source>SCom-Monitor - stopped</source>
-      <translation>Moniteur SCom - arrêté</translation>
-    </message>
-    <message>
-      <source>Terminal</source>
-      <translation>Terminal</translation>
-    </message>
-    <message>
-      <source>SCom-Monitor activated</source>
-      <translation>Moniteur SCom activé</translation>
-    </message>
-    <message>
-      <source>Speichern</source>
-      <translation>&amp;Enregistrer</translation>
-    </message>
-    <message>
-      <source>Terminal file (*.TXT)</source>
-      <translation>Fichier terminal (*.TXT)</translation>
-    </message>
-    <message>
-      <source>Logdatei kann nicht angelegt werden: </source>
-      <translation>Impossible de créer le fichier journal : </translation>
+        <source>Vektorgrafik-Dateien</source>
+        <translation>Fichiers de graphiques vectoriels</translation>
     </message>
-    <message>
-      <source>maximale Anzahl Zeilen</source>
-      <translation>nombre maximal de lignes</translation>
-    </message>
-    <message>
-      <source>Anzahl Zeilen = [4..1024]</source>
-      <translation>Nombre de lignes = [4..1024]</translation>
-    </message>
-    <message>
-      <source>Suchen der unbkannten SCom-Adresse</source>
-      <translation>Recherche de l'adresse SCom inconnue</translation>
-    </message>
-    <message>
-      <source>SCom-Adresse [1..127]</source>
-      <translation>Adresse SCom [1..127]</translation>
-    </message>
-    <message>
-      <source>Absetzen eines SCom-Telegramms</source>
-      <translation>Envoi d'un télégramme SCom</translation>
-    </message>
-    <message>
-      <source>SCom-Kommando [D R X .. ] =</source>
-      <translation>Commande SCom [D R X .. ] =</translation>
-    </message>
-    <message>
-      <source>Unbekanntes Kommando: </source>
-      <translation>Commande inconnue : </translation>
-    </message>
-    <message>
-      <source>SCom-Adresse: </source>
-      <translation>Adresse SCom : </translation>
-    </message>
-    <message>
-      <source> von Adr=</source>
-      <translation> de l'adr.=</translation>
-    </message>
-    <message>
-      <source>&amp;Hexadezimal</source>
-      <translation>&amp;Hexadécimal</translation>
-    </message>
-    <message>
-      <source>&amp;Mixed</source>
-      <translation>&amp;Mixte</translation>
-    </message>
-    <message>
-      <source>&amp;Dezimal</source>
-      <translation>&amp;Décimal</translation>
-    </message>
-    <message>
-      <source>&amp;Zeit [ms]</source>
-      <translation>&amp;Temps [ms]</translation>
-    </message>
-    <message>
-      <source>&amp;SCom-State</source>
-      <translation>État &amp;SCom</translation>
-    </message>
-    <message>
-      <source>Daten-&amp;Richtung</source>
-      <translation>&amp;Direction des données</translation>
-    </message>
-    <message>
-      <source>SCom-Adresse</source>
-      <translation>Adresse SCom</translation>
-    </message>
-    <message>
-      <source>S&amp;tart</source>
-      <translation>&amp;Démarrer</translation>
-    </message>
-    <message>
-      <source>S&amp;top</source>
-      <translation>&amp;Arrêter</translation>
-    </message>
-    <message>
-      <source>&amp;Löschen</source>
-      <translation>&amp;Effacer</translation>
-    </message>
-    <message>
-      <source>Stop L&amp;ogfile</source>
-      <translation>Arrêter le fichier &amp;journal</translation>
-    </message>
-    <message>
-      <source>Start L&amp;ogfile</source>
-      <translation>Démarrer le fichier &amp;journal</translation>
-    </message>
-    <message>
-      <source>A&amp;nzahl Zeilen</source>
-      <translation>&amp;Nombre de lignes</translation>
-    </message>
-    <message>
-      <source>XChgByte</source>
-      <translation>XChgByte</translation>
-    </message>
-    <message>
-      <source>Error logging</source>
-      <translation>Journal des erreurs</translation>
-    </message>
-    <message>
-      <source>Tarno</source>
-      <translation>Tarno</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TSerialStpDlg</name>
-    <message>
-      <source>&amp;COM-Port</source>
-      <translation>Port &amp;COM</translation>
-    </message>
-    <message>
-      <source>&amp;Baudrate: </source>
-      <translation>&amp;Débit : </translation>
-    </message>
-    <message>
-      <source>&amp;DTR</source>
-      <translation>&amp;DTR</translation>
-    </message>
-    <message>
-      <source>&amp;RTS</source>
-      <translation>&amp;RTS</translation>
-    </message>
-    <message>
-      <source>&amp;Hardware-Echo</source>
-      <translation>Écho &amp;matériel</translation>
-    </message>
-    <message>
-      <source>&amp;Verbinden</source>
-      <translation>&amp;Connecter</translation>
-    </message>
-    <message>
-      <source>&amp;Trennen</source>
-      <translation>&amp;Déconnecter</translation>
-    </message>
-    <message>
-      <source>&amp;Opto-Adapter-Test</source>
-      <translation>Test de l'adaptateur &amp;optique</translation>
-    </message>
-    <message>
-      <source>&amp;COM-Port finden</source>
-      <translation>&amp;Rechercher le port COM</translation>
-    </message>
-    <message>
-      <source>&amp;Schließen</source>
-      <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-      <source>verbunden</source>
-      <translation>connecté</translation>
-    </message>
-    <message>
-      <source>getrennt</source>
-      <translation>déconnecté</translation>
-    </message>
-    <message>
-      <source>Unterstütze Geräte: </source>
-      <translation>Appareils pris en charge : </translation>
-    </message>
-    <message>
-      <source>ungültige Baudrate !</source>
-      <translation>débit non valable !</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TeBusAdr</name>
-    <message>
-      <source>Zuordnung MasterAdressen</source>
-      <translation>Attribution des adresses maître</translation>
-    </message>
-    <message>
-      <source>MasterAdresse</source>
-      <translation>Adresse maître</translation>
-    </message>
-    <message>
-      <source>SlaveAdresse</source>
-      <translation>Adresse esclave</translation>
-    </message>
-    <message>
-      <source>Funktion</source>
-      <translation>Fonction</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TeBusStpDlg</name>
-    <message>
-      <source>eBus einstellen</source>
-      <translation>Réglages eBus</translation>
-    </message>
-    <message>
-      <source>COM-Port</source>
-      <translation>Port COM</translation>
-    </message>
-    <message>
-      <source>Adaptertyp</source>
-      <translation>Type d'adaptateur</translation>
-    </message>
-    <message>
-      <source>passiv (VxD-Verbindung)</source>
-      <translation>passif (connexion VxD)</translation>
-    </message>
-    <message>
-      <source>aktiv (direkte Verbindung)</source>
-      <translation>actif (connexion directe)</translation>
-    </message>
-    <message>
-      <source>aktiv (Modem-Verbindung)</source>
-      <translation>actif (connexion modem)</translation>
-    </message>
-    <message>
-      <source>Dialog (USB)</source>
-      <translation>Dialog (USB)</translation>
-    </message>
-    <message>
-      <source>eBus-Adresse des PCs</source>
-      <translation>Adresse eBus du PC</translation>
-    </message>
-    <message>
-      <source>sonst</source>
-      <translation>autre</translation>
-    </message>
-    <message>
-      <source>Status</source>
-      <translation>État</translation>
-    </message>
-    <message>
-      <source>verbunden</source>
-      <translation>connecté</translation>
-    </message>
-    <message>
-      <source>getrennt</source>
-      <translation>déconnecté</translation>
-    </message>
-    <message>
-      <source>&amp;Verbinden</source>
-      <translation>&amp;Connecter</translation>
-    </message>
-    <message>
-      <source>&amp;Trennen</source>
-      <translation>&amp;Déconnecter</translation>
-    </message>
-    <message>
-      <source>Vers&amp;ion</source>
-      <translation>Vers&amp;ion</translation>
-    </message>
-    <message>
-      <source>&amp;DebugWindow</source>
-      <translation>Fenêtre de &amp;débogage</translation>
-    </message>
-    <message>
-      <source>Sperr&amp;Zähler</source>
-      <translation>&amp;Compteur de verrouillage</translation>
-    </message>
-    <message>
-      <source>Auto&amp;Wiederholen</source>
-      <translation>&amp;Répétition auto</translation>
-    </message>
-    <message>
-      <source>&amp;Schließen</source>
-      <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-      <source>Einstellung der PC Ebus-Adresse</source>
-      <translation>Réglage de l'adresse eBus du PC</translation>
-    </message>
-    <message>
-      <source>eBus-Master-Adresse</source>
-      <translation>Adresse maître eBus</translation>
-    </message>
-    <message>
-      <source>Einstellung des Sperrzählers für diesen PC</source>
-      <translation>Réglage du compteur de verrouillage pour ce PC</translation>
-    </message>
-    <message>
-      <source>Sperrzähler [1..25] =</source>
-      <translation>Compteur de verrouillage [1..25] =</translation>
-    </message>
-    <message>
-      <source>Automatische Wiederholung von Telegrammen</source>
-      <translation>Répétition automatique des télégrammes</translation>
-    </message>
-    <message>
-      <source>Anzahl Wiederholversuche [1..25] =</source>
-      <translation>Nombre de tentatives [1..25] =</translation>
-    </message>
-    <message>
-      <source>PC als AutoSyn-Geneartor</source>
-      <translation>PC comme générateur AutoSyn</translation>
-    </message>
-    <message>
-      <source>AutoSyn-Zeit [30..500] mSec =</source>
-      <translation>Temps AutoSyn [30..500] mSec =</translation>
-    </message>
-    <message>
-      <source>Soll der VxD-AutoSyn-Generator abgeschaltet werden ?</source>
-      <translation>Faut-il désactiver le générateur AutoSyn VxD ?</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TextFileChannel</name>
-    <message>
-      <source>Datei </source>
-      <translation>Fichier </translation>
-    </message>
-    <message>
-      <source>existiert nicht!</source>
-      <translation>n'existe pas !</translation>
-    </message>
-    <message>
-      <source>Datei öffnen...</source>
-      <translation>Ouvrir le fichier...</translation>
-    </message>
-    <message>
-      <source>Fehler beim Öffnen der Datei</source>
-      <translation>Erreur lors de l'ouverture du fichier</translation>
-    </message>
-    <message>
-      <source> existiert bereits!</source>
-      <translation> existe déjà !</translation>
-    </message>
-    <message>
-      <source>Überschreiben?</source>
-      <translation>Écraser ?</translation>
-    </message>
-    <message>
-      <source>Datei speichern...</source>
-      <translation>Enregistrer le fichier...</translation>
-    </message>
-    <message>
-      <source>Fehler beim Erstellen der Datei</source>
-      <translation>Erreur lors de la création du fichier</translation>
-    </message>
-    <message>
-      <source>Fehler beim Schreiben der Datei </source>
-      <translation>Erreur lors de l'écriture du fichier </translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TfrmBusstruct</name>
-    <message>
-      <source>Busstruktur</source>
-      <translation>Structure du bus</translation>
-    </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ReportMissingSymbolFile</name>
     <message>
-      <source>No communication to device!</source>
-      <translation>Pas de communication avec l'appareil !</translation>
+        <source>No communication to device!</source>
+        <translation>Pas de communication avec l&apos;appareil !</translation>
     </message>
     <message>
-      <source>The file </source>
-      <translation>Le fichier </translation>
+        <source>The file </source>
+        <translation>Le fichier </translation>
     </message>
     <message>
-      <source> is not valid!</source>
-      <translation> n'est pas valable !</translation>
+        <source> is not valid!</source>
+        <translation> n&apos;est pas valable !</translation>
     </message>
     <message>
-      <source>No Syc-files found!</source>
-      <translation>Aucun fichier Syc trouvé !</translation>
+        <source>No Syc-files found!</source>
+        <translation>Aucun fichier Syc trouvé !</translation>
     </message>
     <message>
-      <source> is missing!</source>
-      <translation> est manquant !</translation>
+        <source> is missing!</source>
+        <translation> est manquant !</translation>
     </message>
     <message>
-      <source> Syc-files found!</source>
-      <translation> fichiers Syc trouvés !</translation>
+        <source> Syc-files found!</source>
+        <translation> fichiers Syc trouvés !</translation>
     </message>
     <message>
-      <source>Special version!</source>
-      <translation>Version spéciale !</translation>
+        <source>Special version!</source>
+        <translation>Version spéciale !</translation>
     </message>
     <message>
-      <source>Latest Firmware found: Fw</source>
-      <translation>Dernier firmware trouvé : Fw</translation>
+        <source>Latest Firmware found: Fw</source>
+        <translation>Dernier firmware trouvé : Fw</translation>
     </message>
     <message>
-      <source>Firmware: Fw</source>
-      <translation>Firmware : Fw</translation>
+        <source>Firmware: Fw</source>
+        <translation>Firmware : Fw</translation>
     </message>
     <message>
-      <source> needed!</source>
-      <translation> nécessaire !</translation>
+        <source> needed!</source>
+        <translation> nécessaire !</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
+    <name>SymbolsTexts</name>
+    <message>
+        <source>nach &quot;Reset(txt)&quot;: IoResult=%1</source>
+        <translation>après &quot;Reset(txt)&quot; : IoResult=%1</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; does not exsist</source>
+        <translation>Le fichier &quot;%1&quot; n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Datei &quot;%1&quot; nicht vorhanden</source>
+        <translation>Fichier &quot;%1&quot; introuvable</translation>
+    </message>
+    <message>
+        <source>Can not open file &quot;%1&quot; </source>
+        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot; </translation>
+    </message>
+    <message>
+        <source>%1DataType%2 changes to  &quot;dtBit&quot; !</source>
+        <translation>%1DataType%2 devient &quot;dtBit&quot; !</translation>
+    </message>
+    <message>
+        <source>Variable %1 unknown</source>
+        <translation>Variable %1 inconnue</translation>
+    </message>
+    <message>
+        <source>% toValue: DataTyp=dtUMask has DataSelMask=$0 !?</source>
+        <translation>% toValue: DataTyp=dtUMask has DataSelMask=$0 !?</translation>
+    </message>
+    <message>
+        <source>% toValue: DataTyp=dtSMask has DataSelMask=$0 !?</source>
+        <translation>% toValue: DataTyp=dtSMask has DataSelMask=$0 !?</translation>
+    </message>
+</context>
+<context>
+    <name>TParaItem</name>
+    <message>
+        <source> Value out of limits!</source>
+        <translation> Valeur hors limites !</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileChannel</name>
+    <message>
+        <source>Fehler beim Erstellen der Datei</source>
+        <translation>Erreur lors de la création du fichier</translation>
+    </message>
+    <message>
+        <source>Datei </source>
+        <translation>Fichier </translation>
+    </message>
+    <message>
+        <source>existiert nicht!</source>
+        <translation>n&apos;existe pas !</translation>
+    </message>
+    <message>
+        <source>Datei öffnen...</source>
+        <translation>Ouvrir le fichier...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei</source>
+        <translation>Erreur lors de l&apos;ouverture du fichier</translation>
+    </message>
+    <message>
+        <source> existiert bereits!</source>
+        <translation> existe déjà !</translation>
+    </message>
+    <message>
+        <source>Überschreiben?</source>
+        <translation>Écraser ?</translation>
+    </message>
+    <message>
+        <source>Datei speichern...</source>
+        <translation>Enregistrer le fichier...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben der Datei </source>
+        <translation>Erreur lors de l&apos;écriture du fichier </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBusstruct</name>
+    <message>
+        <source>Busstruktur</source>
+        <translation>Structure du bus</translation>
+    </message>
+</context>
+<context>
     <name>TfrmOsslarKLD</name>
     <message>
-      <source>Prozesswerte</source>
-      <translation>Valeurs de process</translation>
+        <source>Prozesswerte</source>
+        <translation>Valeurs de process</translation>
     </message>
     <message>
-      <source>Einstellbare Parameter </source>
-      <translation>Paramètres réglables </translation>
+        <source>Einstellbare Parameter </source>
+        <translation>Paramètres réglables </translation>
     </message>
     <message>
-      <source>Fest eingestellte Parameter</source>
-      <translation>Paramètres fixes</translation>
+        <source>Fest eingestellte Parameter</source>
+        <translation>Paramètres fixes</translation>
     </message>
     <message>
-      <source>Statistik</source>
-      <translation>Statistiques</translation>
+        <source>Statistik</source>
+        <translation>Statistiques</translation>
     </message>
     <message>
-      <source>Linienschreiber</source>
-      <translation>Enregistreur</translation>
+        <source>Linienschreiber</source>
+        <translation>Enregistreur</translation>
     </message>
     <message>
-      <source>Sicherheitskette</source>
-      <translation>Chaîne de sécurité</translation>
+        <source>Sicherheitskette</source>
+        <translation>Chaîne de sécurité</translation>
     </message>
     <message>
-      <source>Fernentriegelung</source>
-      <translation>Déverrouillage à distance</translation>
+        <source>Fernentriegelung</source>
+        <translation>Déverrouillage à distance</translation>
     </message>
     <message>
-      <source>Entriegelungs- /Info-Taster</source>
-      <translation>Bouton de déverrouillage /info</translation>
+        <source>Entriegelungs- /Info-Taster</source>
+        <translation>Bouton de déverrouillage /info</translation>
     </message>
     <message>
-      <source>Feuerstoß EIN</source>
-      <translation>Impulsion de flamme MARCHE</translation>
+        <source>Feuerstoß EIN</source>
+        <translation>Impulsion de flamme MARCHE</translation>
     </message>
     <message>
-      <source>Druckwächter</source>
-      <translation>Pressostat</translation>
+        <source>Druckwächter</source>
+        <translation>Pressostat</translation>
     </message>
     <message>
-      <source>Flammenmeldung</source>
-      <translation>Détection de flamme</translation>
+        <source>Flammenmeldung</source>
+        <translation>Détection de flamme</translation>
     </message>
     <message>
-      <source>Kühlluft</source>
-      <translation>Air de refroidissement</translation>
+        <source>Kühlluft</source>
+        <translation>Air de refroidissement</translation>
     </message>
     <message>
-      <source>Vorspülung</source>
-      <translation>Préventilation</translation>
+        <source>Vorspülung</source>
+        <translation>Préventilation</translation>
     </message>
     <message>
-      <source>Kühlen mit Verbrennungsluft</source>
-      <translation>Refroidissement par l'air de combustion</translation>
+        <source>Kühlen mit Verbrennungsluft</source>
+        <translation>Refroidissement par l&apos;air de combustion</translation>
     </message>
     <message>
-      <source>Zündtrafo</source>
-      <translation>Transformateur d'allumage</translation>
+        <source>Zündtrafo</source>
+        <translation>Transformateur d&apos;allumage</translation>
     </message>
     <message>
-      <source>Gas-Ventil</source>
-      <translation>Électrovanne gaz</translation>
+        <source>Gas-Ventil</source>
+        <translation>Électrovanne gaz</translation>
     </message>
     <message>
-      <source>Abgasklappe</source>
-      <translation>Clapet des fumées</translation>
+        <source>Abgasklappe</source>
+        <translation>Clapet des fumées</translation>
     </message>
     <message>
-      <source>Brenner EIN</source>
-      <translation>Brûleur MARCHE</translation>
+        <source>Brenner EIN</source>
+        <translation>Brûleur MARCHE</translation>
     </message>
     <message>
-      <source>Störung</source>
-      <translation>Défaut</translation>
+        <source>Störung</source>
+        <translation>Défaut</translation>
     </message>
     <message>
-      <source>Verbrennungsluft-Ventil</source>
-      <translation>Vanne d'air de combustion</translation>
+        <source>Verbrennungsluft-Ventil</source>
+        <translation>Vanne d&apos;air de combustion</translation>
     </message>
     <message>
-      <source>Ejektorluft-Ventil</source>
-      <translation>Électrovanne d'air d'éjecteur</translation>
+        <source>Ejektorluft-Ventil</source>
+        <translation>Électrovanne d&apos;air d&apos;éjecteur</translation>
     </message>
     <message>
-      <source>Vorspülung läuft</source>
-      <translation>Préventilation en cours</translation>
+        <source>Vorspülung läuft</source>
+        <translation>Préventilation en cours</translation>
     </message>
     <message>
-      <source>Kühlluft-Ventil</source>
-      <translation>Électrovanne d'air de refroidissement</translation>
+        <source>Kühlluft-Ventil</source>
+        <translation>Électrovanne d&apos;air de refroidissement</translation>
     </message>
     <message>
-      <source>00: Startstellung</source>
-      <translation>00: Position de départ</translation>
+        <source>00: Startstellung</source>
+        <translation>00: Position de départ</translation>
     </message>
     <message>
-      <source>01/A1: Wartezeit</source>
-      <translation>01/A1: Temps d'attente</translation>
+        <source>01/A1: Wartezeit</source>
+        <translation>01/A1: Temps d&apos;attente</translation>
     </message>
     <message>
-      <source>A2: Sicherheitszeit im Anlauf</source>
-      <translation>A2: Temps de sécurité au démarrage</translation>
+        <source>A2: Sicherheitszeit im Anlauf</source>
+        <translation>A2: Temps de sécurité au démarrage</translation>
     </message>
     <message>
-      <source>03:</source>
-      <translation>03:</translation>
+        <source>03:</source>
+        <translation>03:</translation>
     </message>
     <message>
-      <source>A4: Flammenbetrieb</source>
-      <translation>A4: Fonctionnement avec flamme</translation>
+        <source>A4: Flammenbetrieb</source>
+        <translation>A4: Fonctionnement avec flamme</translation>
     </message>
     <message>
-      <source>CL: Kühlung</source>
-      <translation>CL: Refroidissement</translation>
+        <source>CL: Kühlung</source>
+        <translation>CL: Refroidissement</translation>
     </message>
     <message>
-      <source>P0: Vorspülen</source>
-      <translation>P0: Préventilation</translation>
+        <source>P0: Vorspülen</source>
+        <translation>P0: Préventilation</translation>
     </message>
     <message>
-      <source>Luftvorlauf/Luftnachlauf</source>
-      <translation>Air avant démarrage/Air après arrêt</translation>
+        <source>Luftvorlauf/Luftnachlauf</source>
+        <translation>Air avant démarrage/Air après arrêt</translation>
     </message>
     <message>
-      <source>01/A1: Wartezeit</source>
-      <comment>P03</comment>
-      <translation>01/A1: Temps d'attente</translation>
+        <source>01/A1: Wartezeit</source>
+        <comment>P03</comment>
+        <translation>01/A1: Temps d&apos;attente</translation>
     </message>
     <message>
-      <source>P0/A0: Vorspülen oder Luftvorlauf/Luftnachlauf</source>
-      <translation>P0/A0: Préventilation ou air avant démarrage/air après arrêt</translation>
+        <source>P0/A0: Vorspülen oder Luftvorlauf/Luftnachlauf</source>
+        <translation>P0/A0: Préventilation ou air avant démarrage/air après arrêt</translation>
     </message>
     <message>
-      <source />
-      <translation />
+        <source></source>
+        <translation></translation>
     </message>
     <message>
-      <source>01/A1: Flammensignal bei Brenner AUS vorhanden</source>
-      <translation>01/A1: Signal de flamme présent avec brûleur ARRÊT</translation>
+        <source>01/A1: Flammensignal bei Brenner AUS vorhanden</source>
+        <translation>01/A1: Signal de flamme présent avec brûleur ARRÊT</translation>
     </message>
     <message>
-      <source>A2: Anlauf ohne Flammenmeldung</source>
-      <translation>A2: Démarrage sans détection de flamme</translation>
+        <source>A2: Anlauf ohne Flammenmeldung</source>
+        <translation>A2: Démarrage sans détection de flamme</translation>
     </message>
     <message>
-      <source>A4: Flammenausfall im Betrieb</source>
-      <translation>A4: Perte de flamme en fonctionnement</translation>
+        <source>A4: Flammenausfall im Betrieb</source>
+        <translation>A4: Perte de flamme en fonctionnement</translation>
     </message>
     <message>
-      <source>d0: Druckwächterkontrolle negativ</source>
-      <translation>d0: Contrôle du pressostat négatif</translation>
+        <source>d0: Druckwächterkontrolle negativ</source>
+        <translation>d0: Contrôle du pressostat négatif</translation>
     </message>
     <message>
-      <source>d2: Anlauf ohne Druckwächtermeldung</source>
-      <translation>d2: Démarrage sans signal du pressostat</translation>
+        <source>d2: Anlauf ohne Druckwächtermeldung</source>
+        <translation>d2: Démarrage sans signal du pressostat</translation>
     </message>
     <message>
-      <source>CL: Ausfall Kühlung</source>
-      <translation>CL: Défaut de refroidissement</translation>
+        <source>CL: Ausfall Kühlung</source>
+        <translation>CL: Défaut de refroidissement</translation>
     </message>
     <message>
-      <source>d4: Druckwächterausfall im Betrieb</source>
-      <translation>d4: Défaut du pressostat en fonctionnement</translation>
+        <source>d4: Druckwächterausfall im Betrieb</source>
+        <translation>d4: Défaut du pressostat en fonctionnement</translation>
     </message>
     <message>
-      <source>CP: Kühlluft bei Vorspülung</source>
-      <translation>CP: Air de refroidissement pendant la préventilation</translation>
+        <source>CP: Kühlluft bei Vorspülung</source>
+        <translation>CP: Air de refroidissement pendant la préventilation</translation>
     </message>
     <message>
-      <source>dP: Druckwächtermeldung fehlt bei Vorspülung</source>
-      <translation>dP: Signal du pressostat absent pendant la préventilation</translation>
+        <source>dP: Druckwächtermeldung fehlt bei Vorspülung</source>
+        <translation>dP: Signal du pressostat absent pendant la préventilation</translation>
     </message>
     <message>
-      <source>30: CRC-Fehler einstellbare Parameter </source>
-      <translation>30: Erreur CRC paramètres réglables </translation>
+        <source>30: CRC-Fehler einstellbare Parameter </source>
+        <translation>30: Erreur CRC paramètres réglables </translation>
     </message>
     <message>
-      <source>31: CRC-Fehler festeingestellte Parameter </source>
-      <translation>31: Erreur CRC paramètres fixes </translation>
+        <source>31: CRC-Fehler festeingestellte Parameter </source>
+        <translation>31: Erreur CRC paramètres fixes </translation>
     </message>
     <message>
-      <source>51: Sicherung F1 defekt oder Sicherheitskette unterbrochen</source>
-      <translation>51: Fusible F1 défectueux ou chaîne de sécurité interrompue</translation>
+        <source>51: Sicherung F1 defekt oder Sicherheitskette unterbrochen</source>
+        <translation>51: Fusible F1 défectueux ou chaîne de sécurité interrompue</translation>
     </message>
     <message>
-      <source>52: Permanente Fernentriegelung</source>
-      <translation>52: Déverrouillage à distance permanent</translation>
+        <source>52: Permanente Fernentriegelung</source>
+        <translation>52: Déverrouillage à distance permanent</translation>
     </message>
     <message>
-      <source>53: Taktzyklus zu kurz</source>
-      <translation>53: Cycle de commutation trop court</translation>
+        <source>53: Taktzyklus zu kurz</source>
+        <translation>53: Cycle de commutation trop court</translation>
     </message>
     <message>
-      <source>54:</source>
-      <translation>54:</translation>
+        <source>54:</source>
+        <translation>54:</translation>
     </message>
     <message>
-      <source>55:</source>
-      <translation>55:</translation>
+        <source>55:</source>
+        <translation>55:</translation>
     </message>
     <message>
-      <source>56: Pausenzeit zu kurz</source>
-      <translation>56: Temps de pause trop court</translation>
+        <source>56: Pausenzeit zu kurz</source>
+        <translation>56: Temps de pause trop court</translation>
     </message>
     <message>
-      <source>Eingangssignale</source>
-      <translation>Signaux d'entrée</translation>
+        <source>Eingangssignale</source>
+        <translation>Signaux d&apos;entrée</translation>
     </message>
     <message>
-      <source>Ausgangssignale</source>
-      <translation>Signaux de sortie</translation>
+        <source>Ausgangssignale</source>
+        <translation>Signaux de sortie</translation>
     </message>
     <message>
-      <source>Flammensignal</source>
-      <translation>Signal de flamme</translation>
+        <source>Flammensignal</source>
+        <translation>Signal de flamme</translation>
     </message>
     <message>
-      <source>Sperrzähler</source>
-      <translation>Compteur de verrouillage</translation>
+        <source>Sperrzähler</source>
+        <translation>Compteur de verrouillage</translation>
     </message>
     <message>
-      <source>s Mindestbrenndauer</source>
-      <translation>s Durée minimale de combustion</translation>
+        <source>s Mindestbrenndauer</source>
+        <translation>s Durée minimale de combustion</translation>
     </message>
     <message>
-      <source>s Minimale Pausenzeit</source>
-      <translation>s Temps de pause minimal</translation>
+        <source>s Minimale Pausenzeit</source>
+        <translation>s Temps de pause minimal</translation>
     </message>
     <message>
-      <source>Status</source>
-      <translation>État</translation>
+        <source>Status</source>
+        <translation>État</translation>
     </message>
     <message>
-      <source>Programmstatus</source>
-      <translation>État du programme</translation>
+        <source>Programmstatus</source>
+        <translation>État du programme</translation>
     </message>
     <message>
-      <source>Aktuelle Störmeldung</source>
-      <translation>Message de défaut actuel</translation>
+        <source>Aktuelle Störmeldung</source>
+        <translation>Message de défaut actuel</translation>
     </message>
     <message>
-      <source>Letzte Störmeldung (P03)</source>
-      <translation>Dernier message de défaut (P03)</translation>
+        <source>Letzte Störmeldung (P03)</source>
+        <translation>Dernier message de défaut (P03)</translation>
     </message>
     <message>
-      <source>Programmstatus bei letzter Störmeldung (P03)</source>
-      <translation>État du programme lors du dernier message de défaut (P03)</translation>
+        <source>Programmstatus bei letzter Störmeldung (P03)</source>
+        <translation>État du programme lors du dernier message de défaut (P03)</translation>
     </message>
     <message>
-      <source>S&amp;tart</source>
-      <translation>&amp;Démarrer</translation>
+        <source>S&amp;tart</source>
+        <translation>&amp;Démarrer</translation>
     </message>
     <message>
-      <source>S&amp;top</source>
-      <translation>&amp;Arrêter</translation>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
-      <source>Abschaltschwelle</source>
-      <translation>Seuil de coupure</translation>
+        <source>Abschaltschwelle</source>
+        <translation>Seuil de coupure</translation>
     </message>
-  </context>
-  <context>
-    <name>QWidget</name>
+</context>
+<context>
+    <name>ardulen::TAboutBox</name>
     <message>
-      <source>Busstruktur</source>
-      <translation>Structure du bus</translation>
+        <source>Über</source>
+        <translation>À propos</translation>
     </message>
-  </context>
+    <message>
+        <source>Service- und Diagnoseprogramm für Feuerungsautomaten und Regler</source>
+        <translation>Programme de service et de diagnostic pour boîtiers de commande de brûleur et régulateurs</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TMainForm</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Statistik</source>
+        <translation>&amp;Statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Protokoll</source>
+        <translation>&amp;Protocole</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellbare Parameter</source>
+        <translation>Paramètres &amp;réglables</translation>
+    </message>
+    <message>
+        <source>&amp;Fest eingestellte Parameter</source>
+        <translation>Paramètres &amp;fixes</translation>
+    </message>
+    <message>
+        <source>F&amp;achmannparameter</source>
+        <translation>Paramètres &amp;spécialiste</translation>
+    </message>
+    <message>
+        <source>S&amp;icherheitsparameter</source>
+        <translation>Paramètres de séc&amp;urité</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Fenster</source>
+        <translation>F&amp;enêtre</translation>
+    </message>
+    <message>
+        <source>Ü&amp;berlappend</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>&amp;Symbole anordnen</source>
+        <translation>&amp;Réorganiser les icônes</translation>
+    </message>
+    <message>
+        <source>E&amp;xtras</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Terminal</source>
+        <translation>&amp;Terminal</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Sch&amp;nittstelle</source>
+        <translation>&amp;Interface</translation>
+    </message>
+    <message>
+        <source>&amp;eBUS</source>
+        <translation>&amp;eBUS</translation>
+    </message>
+    <message>
+        <source>&amp;VIRA2</source>
+        <translation>&amp;VIRA2</translation>
+    </message>
+    <message>
+        <source>&amp;VozuZor</source>
+        <translation>V&amp;ozuZor</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Deutsch</source>
+        <translation>&amp;Allemand</translation>
+    </message>
+    <message>
+        <source>&amp;Englisch</source>
+        <translation>&amp;Anglais</translation>
+    </message>
+    <message>
+        <source>&amp;USA</source>
+        <translation>&amp;USA</translation>
+    </message>
+    <message>
+        <source>&amp;Französisch</source>
+        <translation>&amp;Français</translation>
+    </message>
+    <message>
+        <source>&amp;Spanisch</source>
+        <translation>&amp;Espagnol</translation>
+    </message>
+    <message>
+        <source>&amp;Italienisch</source>
+        <translation>&amp;Italien</translation>
+    </message>
+    <message>
+        <source>&amp;Tschechisch</source>
+        <translation>&amp;Tchèque</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Ü&amp;ber</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Presse-papiers</translation>
+    </message>
+    <message>
+        <source>SaveBitmap</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>&amp;Entwicklung</source>
+        <translation>&amp;Développement</translation>
+    </message>
+    <message>
+        <source>eBus-Trigger</source>
+        <translation>Déclencheur eBus</translation>
+    </message>
+    <message>
+        <source>Werkzeuge</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Loading file...</source>
+        <translation>Chargement du fichier...</translation>
+    </message>
+    <message>
+        <source>Verbinden mit </source>
+        <translation>Connexion à </translation>
+    </message>
+    <message>
+        <source>Connection failed!</source>
+        <translation>Échec de la connexion !</translation>
+    </message>
+    <message>
+        <source>Mail senden an: </source>
+        <translation>Envoyer un e-mail à : </translation>
+    </message>
+    <message>
+        <source>&amp;Grafik</source>
+        <translation>&amp;Graphique</translation>
+    </message>
+    <message>
+        <source>Grafik kann nicht geladen werden: </source>
+        <translation>Impossible de charger l&apos;image : </translation>
+    </message>
+    <message>
+        <source>D&amp;rucken</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Drucker &amp;einrichten</source>
+        <translation>&amp;Configuration de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Drucken nicht möglich</source>
+        <translation>Impression impossible</translation>
+    </message>
+    <message>
+        <source>&amp;Find Adr</source>
+        <translation>&amp;Rechercher adr.</translation>
+    </message>
+    <message>
+        <source>&amp;Busscan</source>
+        <translation>&amp;Scan du bus</translation>
+    </message>
+    <message>
+        <source>KL&amp;D/RGT/VM</source>
+        <translation>KL&amp;D/RGT/VM</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Arrêter le scan</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TSComTerminal</name>
+    <message>
+        <source>SCom-Monitor - stopped</source>
+        <translation>Moniteur SCom - arrêté</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>SCom-Monitor activated</source>
+        <translation>Moniteur SCom activé</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Terminal file (*.TXT)</source>
+        <translation>Fichier terminal (*.TXT)</translation>
+    </message>
+    <message>
+        <source>Logdatei kann nicht angelegt werden: </source>
+        <translation>Impossible de créer le fichier journal : </translation>
+    </message>
+    <message>
+        <source>maximale Anzahl Zeilen</source>
+        <translation>nombre maximal de lignes</translation>
+    </message>
+    <message>
+        <source>Anzahl Zeilen = [4..1024]</source>
+        <translation>Nombre de lignes = [4..1024]</translation>
+    </message>
+    <message>
+        <source>Suchen der unbkannten SCom-Adresse</source>
+        <translation>Recherche de l&apos;adresse SCom inconnue</translation>
+    </message>
+    <message>
+        <source>SCom-Adresse [1..127]</source>
+        <translation>Adresse SCom [1..127]</translation>
+    </message>
+    <message>
+        <source>Absetzen eines SCom-Telegramms</source>
+        <translation>Envoi d&apos;un télégramme SCom</translation>
+    </message>
+    <message>
+        <source>SCom-Kommando [D R X .. ] =</source>
+        <translation>Commande SCom [D R X .. ] =</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Kommando: </source>
+        <translation>Commande inconnue : </translation>
+    </message>
+    <message>
+        <source>SCom-Adresse: </source>
+        <translation>Adresse SCom : </translation>
+    </message>
+    <message>
+        <source> von Adr=</source>
+        <translation> de l&apos;adr.=</translation>
+    </message>
+    <message>
+        <source>&amp;Hexadezimal</source>
+        <translation>&amp;Hexadécimal</translation>
+    </message>
+    <message>
+        <source>&amp;Mixed</source>
+        <translation>&amp;Mixte</translation>
+    </message>
+    <message>
+        <source>&amp;Dezimal</source>
+        <translation>&amp;Décimal</translation>
+    </message>
+    <message>
+        <source>&amp;Zeit [ms]</source>
+        <translation>&amp;Temps [ms]</translation>
+    </message>
+    <message>
+        <source>&amp;SCom-State</source>
+        <translation>État &amp;SCom</translation>
+    </message>
+    <message>
+        <source>Daten-&amp;Richtung</source>
+        <translation>&amp;Direction des données</translation>
+    </message>
+    <message>
+        <source>SCom-Adresse</source>
+        <translation>Adresse SCom</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Stop L&amp;ogfile</source>
+        <translation>Arrêter le fichier &amp;journal</translation>
+    </message>
+    <message>
+        <source>Start L&amp;ogfile</source>
+        <translation>Démarrer le fichier &amp;journal</translation>
+    </message>
+    <message>
+        <source>A&amp;nzahl Zeilen</source>
+        <translation>&amp;Nombre de lignes</translation>
+    </message>
+    <message>
+        <source>XChgByte</source>
+        <translation>XChgByte</translation>
+    </message>
+    <message>
+        <source>Error logging</source>
+        <translation>Journal des erreurs</translation>
+    </message>
+    <message>
+        <source>Tarno</source>
+        <translation>Tarno</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TSerialStpDlg</name>
+    <message>
+        <source>&amp;COM-Port</source>
+        <translation>Port &amp;COM</translation>
+    </message>
+    <message>
+        <source>&amp;Baudrate: </source>
+        <translation>&amp;Débit : </translation>
+    </message>
+    <message>
+        <source>&amp;DTR</source>
+        <translation>&amp;DTR</translation>
+    </message>
+    <message>
+        <source>&amp;RTS</source>
+        <translation>&amp;RTS</translation>
+    </message>
+    <message>
+        <source>&amp;Hardware-Echo</source>
+        <translation>Écho &amp;matériel</translation>
+    </message>
+    <message>
+        <source>&amp;Verbinden</source>
+        <translation>&amp;Connecter</translation>
+    </message>
+    <message>
+        <source>&amp;Trennen</source>
+        <translation>&amp;Déconnecter</translation>
+    </message>
+    <message>
+        <source>&amp;Opto-Adapter-Test</source>
+        <translation>Test de l&apos;adaptateur &amp;optique</translation>
+    </message>
+    <message>
+        <source>&amp;COM-Port finden</source>
+        <translation>&amp;Rechercher le port COM</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>connecté</translation>
+    </message>
+    <message>
+        <source>getrennt</source>
+        <translation>déconnecté</translation>
+    </message>
+    <message>
+        <source>Unterstütze Geräte: </source>
+        <translation>Appareils pris en charge : </translation>
+    </message>
+    <message>
+        <source>ungültige Baudrate !</source>
+        <translation>débit non valable !</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TeBusAdr</name>
+    <message>
+        <source>Zuordnung MasterAdressen</source>
+        <translation>Attribution des adresses maître</translation>
+    </message>
+    <message>
+        <source>MasterAdresse</source>
+        <translation>Adresse maître</translation>
+    </message>
+    <message>
+        <source>SlaveAdresse</source>
+        <translation>Adresse esclave</translation>
+    </message>
+    <message>
+        <source>Funktion</source>
+        <translation>Fonction</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TeBusStpDlg</name>
+    <message>
+        <source>eBus einstellen</source>
+        <translation>Réglages eBus</translation>
+    </message>
+    <message>
+        <source>COM-Port</source>
+        <translation>Port COM</translation>
+    </message>
+    <message>
+        <source>Adaptertyp</source>
+        <translation>Type d&apos;adaptateur</translation>
+    </message>
+    <message>
+        <source>passiv (VxD-Verbindung)</source>
+        <translation>passif (connexion VxD)</translation>
+    </message>
+    <message>
+        <source>aktiv (direkte Verbindung)</source>
+        <translation>actif (connexion directe)</translation>
+    </message>
+    <message>
+        <source>aktiv (Modem-Verbindung)</source>
+        <translation>actif (connexion modem)</translation>
+    </message>
+    <message>
+        <source>Dialog (USB)</source>
+        <translation>Dialog (USB)</translation>
+    </message>
+    <message>
+        <source>eBus-Adresse des PCs</source>
+        <translation>Adresse eBus du PC</translation>
+    </message>
+    <message>
+        <source>sonst</source>
+        <translation>autre</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>connecté</translation>
+    </message>
+    <message>
+        <source>getrennt</source>
+        <translation>déconnecté</translation>
+    </message>
+    <message>
+        <source>&amp;Verbinden</source>
+        <translation>&amp;Connecter</translation>
+    </message>
+    <message>
+        <source>&amp;Trennen</source>
+        <translation>&amp;Déconnecter</translation>
+    </message>
+    <message>
+        <source>Vers&amp;ion</source>
+        <translation>Vers&amp;ion</translation>
+    </message>
+    <message>
+        <source>&amp;DebugWindow</source>
+        <translation>Fenêtre de &amp;débogage</translation>
+    </message>
+    <message>
+        <source>Sperr&amp;Zähler</source>
+        <translation>&amp;Compteur de verrouillage</translation>
+    </message>
+    <message>
+        <source>Auto&amp;Wiederholen</source>
+        <translation>&amp;Répétition auto</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Einstellung der PC Ebus-Adresse</source>
+        <translation>Réglage de l&apos;adresse eBus du PC</translation>
+    </message>
+    <message>
+        <source>eBus-Master-Adresse</source>
+        <translation>Adresse maître eBus</translation>
+    </message>
+    <message>
+        <source>Einstellung des Sperrzählers für diesen PC</source>
+        <translation>Réglage du compteur de verrouillage pour ce PC</translation>
+    </message>
+    <message>
+        <source>Sperrzähler [1..25] =</source>
+        <translation>Compteur de verrouillage [1..25] =</translation>
+    </message>
+    <message>
+        <source>Automatische Wiederholung von Telegrammen</source>
+        <translation>Répétition automatique des télégrammes</translation>
+    </message>
+    <message>
+        <source>Anzahl Wiederholversuche [1..25] =</source>
+        <translation>Nombre de tentatives [1..25] =</translation>
+    </message>
+    <message>
+        <source>PC als AutoSyn-Geneartor</source>
+        <translation>PC comme générateur AutoSyn</translation>
+    </message>
+    <message>
+        <source>AutoSyn-Zeit [30..500] mSec =</source>
+        <translation>Temps AutoSyn [30..500] mSec =</translation>
+    </message>
+    <message>
+        <source>Soll der VxD-AutoSyn-Generator abgeschaltet werden ?</source>
+        <translation>Faut-il désactiver le générateur AutoSyn VxD ?</translation>
+    </message>
+</context>
 </TS>

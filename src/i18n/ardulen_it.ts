@@ -1,1146 +1,1128 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
-  <context>
+<context>
     <name>AppController</name>
     <message>
-      <source>Protokoll nicht verfügbar: </source>
-      <translation>Protocollo non disponibile: </translation>
+        <source>Protokoll nicht verfügbar: </source>
+        <translation>Protocollo non disponibile: </translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
+    <name>CommTexts</name>
+    <message>
+        <source>LoadLibrary(%1) failed!</source>
+        <translation>LoadLibrary(%1) non riuscito!</translation>
+    </message>
+    <message>
+        <source>Function &quot;%1&quot; not found</source>
+        <translation>Funzione &quot;%1&quot; non trovata</translation>
+    </message>
+    <message>
+        <source>FreeLibrary(%1) failed!</source>
+        <translation>FreeLibrary(%1) non riuscito!</translation>
+    </message>
+    <message>
+        <source>funktion &quot;eBUS_DisConnect&quot; war erfolglos ???</source>
+        <translation>La funzione &quot;eBUS_DisConnect&quot; non è riuscita ???</translation>
+    </message>
+    <message>
+        <source>Connecting error!</source>
+        <translation>Errore di connessione!</translation>
+    </message>
+    <message>
+        <source>No address initialized!</source>
+        <translation>Nessun indirizzo inizializzato!</translation>
+    </message>
+    <message>
+        <source>Telegramm error</source>
+        <translation>Errore di telegramma</translation>
+    </message>
+    <message>
+        <source>Property &quot;XChgBytes[..]&quot;: index=%1 is out of range !</source>
+        <translation>Proprietà &quot;XChgBytes[..]&quot;: indice=%1 fuori intervallo!</translation>
+    </message>
+</context>
+<context>
     <name>MessageTable</name>
     <message>
-      <source>Ini-file not found. Quit program now.</source>
-      <translation>File ini non trovato. Il programma verrà chiuso.</translation>
+        <source>Ini-file not found. Quit program now.</source>
+        <translation>File ini non trovato. Il programma verrà chiuso.</translation>
     </message>
     <message>
-      <source>No device found!
+        <source>No device found!
 Please check connection!</source>
-      <translation>Nessun apparecchio trovato!
+        <translation>Nessun apparecchio trovato!
 Controllare il collegamento!</translation>
     </message>
     <message>
-      <source>ZV-Address not found</source>
-      <translation>Indirizzo ZV non trovato</translation>
+        <source>ZV-Address not found</source>
+        <translation>Indirizzo ZV non trovato</translation>
     </message>
     <message>
-      <source>New device found!</source>
-      <translation>Nuovo apparecchio trovato!</translation>
+        <source>New device found!</source>
+        <translation>Nuovo apparecchio trovato!</translation>
     </message>
     <message>
-      <source>Geräte...</source>
-      <translation>Apparecchi...</translation>
+        <source>Geräte...</source>
+        <translation>Apparecchi...</translation>
     </message>
     <message>
-      <source>Mit eBUS-Adapter verbinden?</source>
-      <translation>Collegarsi all'adattatore eBUS?</translation>
+        <source>Mit eBUS-Adapter verbinden?</source>
+        <translation>Collegarsi all&apos;adattatore eBUS?</translation>
     </message>
     <message>
-      <source>Bitte konfigurieren Sie die Schnittstelle...</source>
-      <translation>Configurare l'interfaccia...</translation>
+        <source>Bitte konfigurieren Sie die Schnittstelle...</source>
+        <translation>Configurare l&apos;interfaccia...</translation>
     </message>
     <message>
-      <source>Scan wir ausgeführt...</source>
-      <translation>Ricerca in corso...</translation>
+        <source>Scan wir ausgeführt...</source>
+        <translation>Ricerca in corso...</translation>
     </message>
     <message>
-      <source>DataLogger schließen?</source>
-      <translation>Chiudere il DataLogger?</translation>
+        <source>DataLogger schließen?</source>
+        <translation>Chiudere il DataLogger?</translation>
     </message>
     <message>
-      <source>Statistik-Datei öffnen</source>
-      <translation>Apri file di statistica</translation>
+        <source>Statistik-Datei öffnen</source>
+        <translation>Apri file di statistica</translation>
     </message>
     <message>
-      <source>Protokoll-Datei öffnen</source>
-      <translation>Apri file di protocollo</translation>
+        <source>Protokoll-Datei öffnen</source>
+        <translation>Apri file di protocollo</translation>
     </message>
     <message>
-      <source>Parameter-Datei öffnen</source>
-      <translation>Apri file di parametri</translation>
+        <source>Parameter-Datei öffnen</source>
+        <translation>Apri file di parametri</translation>
     </message>
     <message>
-      <source>Grafik-Datei öffnen</source>
-      <translation>Apri file grafico</translation>
+        <source>Grafik-Datei öffnen</source>
+        <translation>Apri file grafico</translation>
     </message>
     <message>
-      <source>Datei speichern</source>
-      <translation>Salva file</translation>
+        <source>Datei speichern</source>
+        <translation>Salva file</translation>
     </message>
     <message>
-      <source>Grafik-Dateien (*.BMP *.WMF)</source>
-      <translation>File grafici (*.BMP *.WMF)</translation>
+        <source>Grafik-Dateien (*.BMP *.WMF)</source>
+        <translation>File grafici (*.BMP *.WMF)</translation>
     </message>
     <message>
-      <source> existiert bereits!</source>
-      <translation> esiste già!</translation>
+        <source> existiert bereits!</source>
+        <translation> esiste già!</translation>
     </message>
     <message>
-      <source>Überschreiben?</source>
-      <translation>Sovrascrivere?</translation>
+        <source>Überschreiben?</source>
+        <translation>Sovrascrivere?</translation>
     </message>
     <message>
-      <source>Fehler beim Erstellen der Datei</source>
-      <translation>Errore durante la creazione del file</translation>
+        <source>Fehler beim Erstellen der Datei</source>
+        <translation>Errore durante la creazione del file</translation>
     </message>
     <message>
-      <source>existiert nicht!</source>
-      <translation>non esiste!</translation>
+        <source>existiert nicht!</source>
+        <translation>non esiste!</translation>
     </message>
     <message>
-      <source>Fehler beim Öffnen der Datei</source>
-      <translation>Errore durante l'apertura del file</translation>
+        <source>Fehler beim Öffnen der Datei</source>
+        <translation>Errore durante l&apos;apertura del file</translation>
     </message>
     <message>
-      <source>Datei </source>
-      <translation>File </translation>
+        <source>Datei </source>
+        <translation>File </translation>
     </message>
     <message>
-      <source>Deutsch</source>
-      <translation>Italiano</translation>
+        <source>Deutsch</source>
+        <translation>Italiano</translation>
     </message>
     <message>
-      <source>Parameter-Dateien</source>
-      <translation>File di parametri</translation>
+        <source>Parameter-Dateien</source>
+        <translation>File di parametri</translation>
     </message>
     <message>
-      <source>Fest eingestellte Parameter</source>
-      <translation>Parametri fissi</translation>
+        <source>Fest eingestellte Parameter</source>
+        <translation>Parametri fissi</translation>
     </message>
     <message>
-      <source>Infonummer-Dateien</source>
-      <translation>File numero info</translation>
+        <source>Infonummer-Dateien</source>
+        <translation>File numero info</translation>
     </message>
     <message>
-      <source>Einstellbare Parameter</source>
-      <translation>Parametri regolabili</translation>
+        <source>Einstellbare Parameter</source>
+        <translation>Parametri regolabili</translation>
     </message>
     <message>
-      <source>Kundenparameter</source>
-      <translation>Parametri cliente</translation>
+        <source>Kundenparameter</source>
+        <translation>Parametri cliente</translation>
     </message>
     <message>
-      <source>Parameterlisten</source>
-      <translation>Elenchi parametri</translation>
+        <source>Parameterlisten</source>
+        <translation>Elenchi parametri</translation>
     </message>
     <message>
-      <source>Historie-Dateien</source>
-      <translation>File di cronologia</translation>
+        <source>Historie-Dateien</source>
+        <translation>File di cronologia</translation>
     </message>
     <message>
-      <source>Statistik-Dateien</source>
-      <translation>File di statistica</translation>
+        <source>Statistik-Dateien</source>
+        <translation>File di statistica</translation>
     </message>
     <message>
-      <source>Protokoll-Dateien</source>
-      <translation>File di protocollo</translation>
+        <source>Protokoll-Dateien</source>
+        <translation>File di protocollo</translation>
     </message>
     <message>
-      <source>Text-Dateien</source>
-      <translation>File di testo</translation>
+        <source>Text-Dateien</source>
+        <translation>File di testo</translation>
     </message>
     <message>
-      <source>Bitmap-Dateien</source>
-      <translation>File bitmap</translation>
+        <source>Bitmap-Dateien</source>
+        <translation>File bitmap</translation>
     </message>
     <message>
-      <source>Vektorgrafik-Dateien</source>
-      <translation>File di grafica vettoriale</translation>
-    </message>
-  </context>
-  <context>
-    <name>TParaItem</name>
-    <message>
-      <source> Value out of limits!</source>
-      <translation> Valore fuori dai limiti!</translation>
-    </message>
-    <message>
-      <source>Ein</source>
-      <translation>Acceso</translation>
-    </message>
-    <message>
-      <source>Aus</source>
-      <translation>Spento</translation>
-    </message>
-  </context>
-  <context>
-    <name>TextFileChannel</name>
-    <message>
-      <source>Fehler beim Erstellen der Datei</source>
-      <translation>Errore durante la creazione del file</translation>
-    </message>
-    <message>
-      <source>Datei </source>
-      <translation>File </translation>
-    </message>
-    <message>
-      <source>existiert nicht!</source>
-      <translation>non esiste!</translation>
-    </message>
-    <message>
-      <source>Datei öffnen...</source>
-      <translation>Apri file...</translation>
-    </message>
-    <message>
-      <source>Fehler beim Öffnen der Datei</source>
-      <translation>Errore durante l'apertura del file</translation>
-    </message>
-    <message>
-      <source> existiert bereits!</source>
-      <translation> esiste già!</translation>
-    </message>
-    <message>
-      <source>Überschreiben?</source>
-      <translation>Sovrascrivere?</translation>
-    </message>
-    <message>
-      <source>Datei speichern...</source>
-      <translation>Salva file...</translation>
-    </message>
-    <message>
-      <source>Fehler beim Schreiben der Datei </source>
-      <translation>Errore durante la scrittura del file </translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen</name>
-    <message>
-      <source>No communication to device!</source>
-      <translation>Nessuna comunicazione con l'apparecchio!</translation>
-    </message>
-    <message>
-      <source>The file </source>
-      <translation>Il file </translation>
-    </message>
-    <message>
-      <source> is not valid!</source>
-      <translation> non è valido!</translation>
-    </message>
-    <message>
-      <source>No Syc-files found!</source>
-      <translation>Nessun file Syc trovato!</translation>
-    </message>
-    <message>
-      <source> is missing!</source>
-      <translation> manca!</translation>
-    </message>
-    <message>
-      <source> Syc-files found!</source>
-      <translation> file Syc trovati!</translation>
-    </message>
-    <message>
-      <source>Special version!</source>
-      <translation>Versione speciale!</translation>
-    </message>
-    <message>
-      <source>Latest Firmware found: Fw</source>
-      <translation>Ultimo firmware trovato: Fw</translation>
-    </message>
-    <message>
-      <source>Firmware: Fw</source>
-      <translation>Firmware: Fw</translation>
-    </message>
-    <message>
-      <source> needed!</source>
-      <translation> necessario!</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TAboutBox</name>
-    <message>
-      <source>Über</source>
-      <translation>Informazioni</translation>
-    </message>
-    <message>
-      <source>Service- und Diagnoseprogramm für Feuerungsautomaten und Regler</source>
-      <translation>Programma di servizio e diagnostica per apparecchiature di controllo bruciatore e regolatori</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TMainForm</name>
-    <message>
-      <source>&amp;Datei</source>
-      <translation>&amp;File</translation>
-    </message>
-    <message>
-      <source>Öffnen</source>
-      <translation>Apri</translation>
-    </message>
-    <message>
-      <source>&amp;Statistik</source>
-      <translation>&amp;Statistica</translation>
-    </message>
-    <message>
-      <source>&amp;Protokoll</source>
-      <translation>&amp;Protocollo</translation>
-    </message>
-    <message>
-      <source>&amp;Einstellbare Parameter</source>
-      <translation>Parametri &amp;regolabili</translation>
-    </message>
-    <message>
-      <source>&amp;Fest eingestellte Parameter</source>
-      <translation>Parametri &amp;fissi</translation>
-    </message>
-    <message>
-      <source>F&amp;achmannparameter</source>
-      <translation>Parametri &amp;specialista</translation>
-    </message>
-    <message>
-      <source>S&amp;icherheitsparameter</source>
-      <translation>Parametri di sic&amp;urezza</translation>
-    </message>
-    <message>
-      <source>&amp;Beenden</source>
-      <translation>&amp;Esci</translation>
-    </message>
-    <message>
-      <source>&amp;Fenster</source>
-      <translation>F&amp;inestra</translation>
-    </message>
-    <message>
-      <source>Ü&amp;berlappend</source>
-      <translation>&amp;Sovrapponi</translation>
-    </message>
-    <message>
-      <source>&amp;Symbole anordnen</source>
-      <translation>&amp;Disponi icone</translation>
-    </message>
-    <message>
-      <source>E&amp;xtras</source>
-      <translation>S&amp;trumenti</translation>
-    </message>
-    <message>
-      <source>&amp;Terminal</source>
-      <translation>&amp;Terminale</translation>
-    </message>
-    <message>
-      <source>&amp;Optionen</source>
-      <translation>&amp;Opzioni</translation>
-    </message>
-    <message>
-      <source>Sch&amp;nittstelle</source>
-      <translation>&amp;Interfaccia</translation>
-    </message>
-    <message>
-      <source>&amp;eBUS</source>
-      <translation>&amp;eBUS</translation>
-    </message>
-    <message>
-      <source>&amp;VIRA2</source>
-      <translation>&amp;VIRA2</translation>
-    </message>
-    <message>
-      <source>&amp;VozuZor</source>
-      <translation>V&amp;ozuZor</translation>
-    </message>
-    <message>
-      <source>&amp;Sprache</source>
-      <translation>&amp;Lingua</translation>
-    </message>
-    <message>
-      <source>&amp;Deutsch</source>
-      <translation>&amp;Tedesco</translation>
-    </message>
-    <message>
-      <source>&amp;Englisch</source>
-      <translation>&amp;Inglese</translation>
-    </message>
-    <message>
-      <source>&amp;USA</source>
-      <translation>&amp;USA</translation>
-    </message>
-    <message>
-      <source>&amp;Französisch</source>
-      <translation>&amp;Francese</translation>
-    </message>
-    <message>
-      <source>&amp;Spanisch</source>
-      <translation>&amp;Spagnolo</translation>
-    </message>
-    <message>
-      <source>&amp;Italienisch</source>
-      <translation>&amp;Italiano</translation>
-    </message>
-    <message>
-      <source>&amp;Tschechisch</source>
-      <translation>&amp;Ceco</translation>
-    </message>
-    <message>
-      <source>Japanese</source>
-      <translation>Giapponese</translation>
-    </message>
-    <message>
-      <source>&amp;Info</source>
-      <translation>&amp;Info</translation>
-    </message>
-    <message>
-      <source>Ü&amp;ber</source>
-      <translation>&amp;Informazioni</translation>
-    </message>
-    <message>
-      <source>Next</source>
-      <translation>Successivo</translation>
-    </message>
-    <message>
-      <source>Previous</source>
-      <translation>Precedente</translation>
-    </message>
-    <message>
-      <source>Close</source>
-      <translation>Chiudi</translation>
-    </message>
-    <message>
-      <source>Clipboard</source>
-      <translation>Appunti</translation>
-    </message>
-    <message>
-      <source>SaveBitmap</source>
-      <translation>Salva immagine</translation>
-    </message>
-    <message>
-      <source>&amp;Entwicklung</source>
-      <translation>&amp;Sviluppo</translation>
-    </message>
-    <message>
-      <source>eBus-Trigger</source>
-      <translation>Trigger eBus</translation>
-    </message>
-    <message>
-      <source>Werkzeuge</source>
-      <translation>Strumenti</translation>
-    </message>
-    <message>
-      <source>Loading file...</source>
-      <translation>Caricamento file...</translation>
-    </message>
-    <message>
-      <source>Verbinden mit </source>
-      <translation>Connessione a </translation>
-    </message>
-    <message>
-      <source>Connection failed!</source>
-      <translation>Connessione non riuscita!</translation>
-    </message>
-    <message>
-      <source>Mail senden an: </source>
-      <translation>Invia e-mail a: </translation>
-    </message>
-    <message>
-      <source>&amp;Grafik</source>
-      <translation>&amp;Grafica</translation>
-    </message>
-    <message>
-      <source>Grafik kann nicht geladen werden: </source>
-      <translation>Impossibile caricare l'immagine: </translation>
-    </message>
-    <message>
-      <source>D&amp;rucken</source>
-      <translation>S&amp;tampa</translation>
-    </message>
-    <message>
-      <source>Drucker &amp;einrichten</source>
-      <translation>&amp;Imposta stampante</translation>
-    </message>
-    <message>
-      <source>Drucken nicht möglich</source>
-      <translation>Stampa non possibile</translation>
-    </message>
-    <message>
-      <source>&amp;Find Adr</source>
-      <translation>&amp;Cerca ind.</translation>
-    </message>
-    <message>
-      <source>&amp;Busscan</source>
-      <translation>&amp;Scansione bus</translation>
-    </message>
-    <message>
-      <source>KL&amp;D/RGT/VM</source>
-      <translation>KL&amp;D/RGT/VM</translation>
-    </message>
-    <message>
-      <source>Stop Scan</source>
-      <translation>Ferma scansione</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TSComTerminal</name>
-    <message>
-      <source>SCom-Monitor - stopped</source>
-      <translation>Monitor SCom - fermato</translation>
-    </message>
-    <message>
-      <source>Terminal</source>
-      <translation>Terminale</translation>
-    </message>
-    <message>
-      <source>SCom-Monitor activated</source>
-      <translation>Monitor SCom attivato</translation>
-    </message>
-    <message>
-      <source>Speichern</source>
-      <translation>&amp;Salva</translation>
-    </message>
-    <message>
-      <source>Terminal file (*.TXT)</source>
-      <translation>File terminale (*.TXT)</translation>
-    </message>
-    <message>
-      <source>Logdatei kann nicht angelegt werden: </source>
-      <translation>Impossibile creare il file di log: </translation>
+        <source>Vektorgrafik-Dateien</source>
+        <translation>File di grafica vettoriale</translation>
     </message>
-    <message>
-      <source>maximale Anzahl Zeilen</source>
-      <translation>numero massimo di righe</translation>
-    </message>
-    <message>
-      <source>Anzahl Zeilen = [4..1024]</source>
-      <translation>Numero di righe = [4..1024]</translation>
-    </message>
-    <message>
-      <source>Suchen der unbkannten SCom-Adresse</source>
-      <translation>Ricerca dell'indirizzo SCom sconosciuto</translation>
-    </message>
-    <message>
-      <source>SCom-Adresse [1..127]</source>
-      <translation>Indirizzo SCom [1..127]</translation>
-    </message>
-    <message>
-      <source>Absetzen eines SCom-Telegramms</source>
-      <translation>Invio di un telegramma SCom</translation>
-    </message>
-    <message>
-      <source>SCom-Kommando [D R X .. ] =</source>
-      <translation>Comando SCom [D R X .. ] =</translation>
-    </message>
-    <message>
-      <source>Unbekanntes Kommando: </source>
-      <translation>Comando sconosciuto: </translation>
-    </message>
-    <message>
-      <source>SCom-Adresse: </source>
-      <translation>Indirizzo SCom: </translation>
-    </message>
-    <message>
-      <source> von Adr=</source>
-      <translation> da ind.=</translation>
-    </message>
-    <message>
-      <source>&amp;Hexadezimal</source>
-      <translation>&amp;Esadecimale</translation>
-    </message>
-    <message>
-      <source>&amp;Mixed</source>
-      <translation>&amp;Misto</translation>
-    </message>
-    <message>
-      <source>&amp;Dezimal</source>
-      <translation>&amp;Decimale</translation>
-    </message>
-    <message>
-      <source>&amp;Zeit [ms]</source>
-      <translation>&amp;Tempo [ms]</translation>
-    </message>
-    <message>
-      <source>&amp;SCom-State</source>
-      <translation>Stato &amp;SCom</translation>
-    </message>
-    <message>
-      <source>Daten-&amp;Richtung</source>
-      <translation>&amp;Direzione dati</translation>
-    </message>
-    <message>
-      <source>SCom-Adresse</source>
-      <translation>Indirizzo SCom</translation>
-    </message>
-    <message>
-      <source>S&amp;tart</source>
-      <translation>&amp;Avvia</translation>
-    </message>
-    <message>
-      <source>S&amp;top</source>
-      <translation>&amp;Ferma</translation>
-    </message>
-    <message>
-      <source>&amp;Löschen</source>
-      <translation>&amp;Cancella</translation>
-    </message>
-    <message>
-      <source>Stop L&amp;ogfile</source>
-      <translation>Ferma file di l&amp;og</translation>
-    </message>
-    <message>
-      <source>Start L&amp;ogfile</source>
-      <translation>Avvia file di l&amp;og</translation>
-    </message>
-    <message>
-      <source>A&amp;nzahl Zeilen</source>
-      <translation>&amp;Numero di righe</translation>
-    </message>
-    <message>
-      <source>XChgByte</source>
-      <translation>XChgByte</translation>
-    </message>
-    <message>
-      <source>Error logging</source>
-      <translation>Registro errori</translation>
-    </message>
-    <message>
-      <source>Tarno</source>
-      <translation>Tarno</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TSerialStpDlg</name>
-    <message>
-      <source>&amp;COM-Port</source>
-      <translation>Porta &amp;COM</translation>
-    </message>
-    <message>
-      <source>&amp;Baudrate: </source>
-      <translation>&amp;Velocità: </translation>
-    </message>
-    <message>
-      <source>&amp;DTR</source>
-      <translation>&amp;DTR</translation>
-    </message>
-    <message>
-      <source>&amp;RTS</source>
-      <translation>&amp;RTS</translation>
-    </message>
-    <message>
-      <source>&amp;Hardware-Echo</source>
-      <translation>Eco &amp;hardware</translation>
-    </message>
-    <message>
-      <source>&amp;Verbinden</source>
-      <translation>&amp;Connetti</translation>
-    </message>
-    <message>
-      <source>&amp;Trennen</source>
-      <translation>&amp;Disconnetti</translation>
-    </message>
-    <message>
-      <source>&amp;Opto-Adapter-Test</source>
-      <translation>Test adattatore &amp;ottico</translation>
-    </message>
-    <message>
-      <source>&amp;COM-Port finden</source>
-      <translation>&amp;Cerca porta COM</translation>
-    </message>
-    <message>
-      <source>&amp;Schließen</source>
-      <translation>&amp;Chiudi</translation>
-    </message>
-    <message>
-      <source>verbunden</source>
-      <translation>connesso</translation>
-    </message>
-    <message>
-      <source>getrennt</source>
-      <translation>disconnesso</translation>
-    </message>
-    <message>
-      <source>Unterstütze Geräte: </source>
-      <translation>Apparecchi supportati: </translation>
-    </message>
-    <message>
-      <source>ungültige Baudrate !</source>
-      <translation>velocità non valida!</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TeBusAdr</name>
-    <message>
-      <source>Zuordnung MasterAdressen</source>
-      <translation>Assegnazione indirizzi master</translation>
-    </message>
-    <message>
-      <source>MasterAdresse</source>
-      <translation>Indirizzo master</translation>
-    </message>
-    <message>
-      <source>SlaveAdresse</source>
-      <translation>Indirizzo slave</translation>
-    </message>
-    <message>
-      <source>Funktion</source>
-      <translation>Funzione</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TeBusStpDlg</name>
-    <message>
-      <source>eBus einstellen</source>
-      <translation>Impostazioni eBus</translation>
-    </message>
-    <message>
-      <source>COM-Port</source>
-      <translation>Porta COM</translation>
-    </message>
-    <message>
-      <source>Adaptertyp</source>
-      <translation>Tipo di adattatore</translation>
-    </message>
-    <message>
-      <source>passiv (VxD-Verbindung)</source>
-      <translation>passivo (collegamento VxD)</translation>
-    </message>
-    <message>
-      <source>aktiv (direkte Verbindung)</source>
-      <translation>attivo (collegamento diretto)</translation>
-    </message>
-    <message>
-      <source>aktiv (Modem-Verbindung)</source>
-      <translation>attivo (collegamento modem)</translation>
-    </message>
-    <message>
-      <source>Dialog (USB)</source>
-      <translation>Dialog (USB)</translation>
-    </message>
-    <message>
-      <source>eBus-Adresse des PCs</source>
-      <translation>Indirizzo eBus del PC</translation>
-    </message>
-    <message>
-      <source>sonst</source>
-      <translation>altro</translation>
-    </message>
-    <message>
-      <source>Status</source>
-      <translation>Stato</translation>
-    </message>
-    <message>
-      <source>verbunden</source>
-      <translation>connesso</translation>
-    </message>
-    <message>
-      <source>getrennt</source>
-      <translation>disconnesso</translation>
-    </message>
-    <message>
-      <source>&amp;Verbinden</source>
-      <translation>&amp;Connetti</translation>
-    </message>
-    <message>
-      <source>&amp;Trennen</source>
-      <translation>&amp;Disconnetti</translation>
-    </message>
-    <message>
-      <source>Vers&amp;ion</source>
-      <translation>Vers&amp;ione</translation>
-    </message>
-    <message>
-      <source>&amp;DebugWindow</source>
-      <translation>Finestra di &amp;debug</translation>
-    </message>
-    <message>
-      <source>Sperr&amp;Zähler</source>
-      <translation>&amp;Contatore di blocco</translation>
-    </message>
-    <message>
-      <source>Auto&amp;Wiederholen</source>
-      <translation>&amp;Ripetizione automatica</translation>
-    </message>
-    <message>
-      <source>&amp;Schließen</source>
-      <translation>&amp;Chiudi</translation>
-    </message>
-    <message>
-      <source>Einstellung der PC Ebus-Adresse</source>
-      <translation>Impostazione dell'indirizzo eBus del PC</translation>
-    </message>
-    <message>
-      <source>eBus-Master-Adresse</source>
-      <translation>Indirizzo master eBus</translation>
-    </message>
-    <message>
-      <source>Einstellung des Sperrzählers für diesen PC</source>
-      <translation>Impostazione del contatore di blocco per questo PC</translation>
-    </message>
-    <message>
-      <source>Sperrzähler [1..25] =</source>
-      <translation>Contatore di blocco [1..25] =</translation>
-    </message>
-    <message>
-      <source>Automatische Wiederholung von Telegrammen</source>
-      <translation>Ripetizione automatica dei telegrammi</translation>
-    </message>
-    <message>
-      <source>Anzahl Wiederholversuche [1..25] =</source>
-      <translation>Numero di tentativi [1..25] =</translation>
-    </message>
-    <message>
-      <source>PC als AutoSyn-Geneartor</source>
-      <translation>PC come generatore AutoSyn</translation>
-    </message>
-    <message>
-      <source>AutoSyn-Zeit [30..500] mSec =</source>
-      <translation>Tempo AutoSyn [30..500] mSec =</translation>
-    </message>
-    <message>
-      <source>Soll der VxD-AutoSyn-Generator abgeschaltet werden ?</source>
-      <translation>Disattivare il generatore AutoSyn VxD ?</translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TextFileChannel</name>
-    <message>
-      <source>Datei </source>
-      <translation>File </translation>
-    </message>
-    <message>
-      <source>existiert nicht!</source>
-      <translation>non esiste!</translation>
-    </message>
-    <message>
-      <source>Datei öffnen...</source>
-      <translation>Apri file...</translation>
-    </message>
-    <message>
-      <source>Fehler beim Öffnen der Datei</source>
-      <translation>Errore durante l'apertura del file</translation>
-    </message>
-    <message>
-      <source> existiert bereits!</source>
-      <translation> esiste già!</translation>
-    </message>
-    <message>
-      <source>Überschreiben?</source>
-      <translation>Sovrascrivere?</translation>
-    </message>
-    <message>
-      <source>Datei speichern...</source>
-      <translation>Salva file...</translation>
-    </message>
-    <message>
-      <source>Fehler beim Erstellen der Datei</source>
-      <translation>Errore durante la creazione del file</translation>
-    </message>
-    <message>
-      <source>Fehler beim Schreiben der Datei </source>
-      <translation>Errore durante la scrittura del file </translation>
-    </message>
-  </context>
-  <context>
-    <name>ardulen::TfrmBusstruct</name>
-    <message>
-      <source>Busstruktur</source>
-      <translation>Struttura del bus</translation>
-    </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ReportMissingSymbolFile</name>
     <message>
-      <source>No communication to device!</source>
-      <translation>Nessuna comunicazione con l'apparecchio!</translation>
+        <source>No communication to device!</source>
+        <translation>Nessuna comunicazione con l&apos;apparecchio!</translation>
     </message>
     <message>
-      <source>The file </source>
-      <translation>Il file </translation>
+        <source>The file </source>
+        <translation>Il file </translation>
     </message>
     <message>
-      <source> is not valid!</source>
-      <translation> non è valido!</translation>
+        <source> is not valid!</source>
+        <translation> non è valido!</translation>
     </message>
     <message>
-      <source>No Syc-files found!</source>
-      <translation>Nessun file Syc trovato!</translation>
+        <source>No Syc-files found!</source>
+        <translation>Nessun file Syc trovato!</translation>
     </message>
     <message>
-      <source> is missing!</source>
-      <translation> manca!</translation>
+        <source> is missing!</source>
+        <translation> manca!</translation>
     </message>
     <message>
-      <source> Syc-files found!</source>
-      <translation> file Syc trovati!</translation>
+        <source> Syc-files found!</source>
+        <translation> file Syc trovati!</translation>
     </message>
     <message>
-      <source>Special version!</source>
-      <translation>Versione speciale!</translation>
+        <source>Special version!</source>
+        <translation>Versione speciale!</translation>
     </message>
     <message>
-      <source>Latest Firmware found: Fw</source>
-      <translation>Ultimo firmware trovato: Fw</translation>
+        <source>Latest Firmware found: Fw</source>
+        <translation>Ultimo firmware trovato: Fw</translation>
     </message>
     <message>
-      <source>Firmware: Fw</source>
-      <translation>Firmware: Fw</translation>
+        <source>Firmware: Fw</source>
+        <translation>Firmware: Fw</translation>
     </message>
     <message>
-      <source> needed!</source>
-      <translation> necessario!</translation>
+        <source> needed!</source>
+        <translation> necessario!</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
+    <name>SymbolsTexts</name>
+    <message>
+        <source>nach &quot;Reset(txt)&quot;: IoResult=%1</source>
+        <translation>dopo &quot;Reset(txt)&quot;: IoResult=%1</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; does not exsist</source>
+        <translation>Il file &quot;%1&quot; non esiste</translation>
+    </message>
+    <message>
+        <source>Datei &quot;%1&quot; nicht vorhanden</source>
+        <translation>File &quot;%1&quot; non trovato</translation>
+    </message>
+    <message>
+        <source>Can not open file &quot;%1&quot; </source>
+        <translation>Impossibile aprire il file &quot;%1&quot; </translation>
+    </message>
+    <message>
+        <source>%1DataType%2 changes to  &quot;dtBit&quot; !</source>
+        <translation>%1DataType%2 diventa &quot;dtBit&quot;!</translation>
+    </message>
+    <message>
+        <source>Variable %1 unknown</source>
+        <translation>Variabile %1 sconosciuta</translation>
+    </message>
+    <message>
+        <source>% toValue: DataTyp=dtUMask has DataSelMask=$0 !?</source>
+        <translation>% toValue: DataTyp=dtUMask has DataSelMask=$0 !?</translation>
+    </message>
+    <message>
+        <source>% toValue: DataTyp=dtSMask has DataSelMask=$0 !?</source>
+        <translation>% toValue: DataTyp=dtSMask has DataSelMask=$0 !?</translation>
+    </message>
+</context>
+<context>
+    <name>TParaItem</name>
+    <message>
+        <source> Value out of limits!</source>
+        <translation> Valore fuori dai limiti!</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>Acceso</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Spento</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileChannel</name>
+    <message>
+        <source>Fehler beim Erstellen der Datei</source>
+        <translation>Errore durante la creazione del file</translation>
+    </message>
+    <message>
+        <source>Datei </source>
+        <translation>File </translation>
+    </message>
+    <message>
+        <source>existiert nicht!</source>
+        <translation>non esiste!</translation>
+    </message>
+    <message>
+        <source>Datei öffnen...</source>
+        <translation>Apri file...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei</source>
+        <translation>Errore durante l&apos;apertura del file</translation>
+    </message>
+    <message>
+        <source> existiert bereits!</source>
+        <translation> esiste già!</translation>
+    </message>
+    <message>
+        <source>Überschreiben?</source>
+        <translation>Sovrascrivere?</translation>
+    </message>
+    <message>
+        <source>Datei speichern...</source>
+        <translation>Salva file...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben der Datei </source>
+        <translation>Errore durante la scrittura del file </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBusstruct</name>
+    <message>
+        <source>Busstruktur</source>
+        <translation>Struttura del bus</translation>
+    </message>
+</context>
+<context>
     <name>TfrmOsslarKLD</name>
     <message>
-      <source>Prozesswerte</source>
-      <translation>Valori di processo</translation>
+        <source>Prozesswerte</source>
+        <translation>Valori di processo</translation>
     </message>
     <message>
-      <source>Einstellbare Parameter </source>
-      <translation>Parametri regolabili </translation>
+        <source>Einstellbare Parameter </source>
+        <translation>Parametri regolabili </translation>
     </message>
     <message>
-      <source>Fest eingestellte Parameter</source>
-      <translation>Parametri fissi</translation>
+        <source>Fest eingestellte Parameter</source>
+        <translation>Parametri fissi</translation>
     </message>
     <message>
-      <source>Statistik</source>
-      <translation>Statistica</translation>
+        <source>Statistik</source>
+        <translation>Statistica</translation>
     </message>
     <message>
-      <source>Linienschreiber</source>
-      <translation>Registratore</translation>
+        <source>Linienschreiber</source>
+        <translation>Registratore</translation>
     </message>
     <message>
-      <source>Sicherheitskette</source>
-      <translation>Catena di sicurezza</translation>
+        <source>Sicherheitskette</source>
+        <translation>Catena di sicurezza</translation>
     </message>
     <message>
-      <source>Fernentriegelung</source>
-      <translation>Sblocco a distanza</translation>
+        <source>Fernentriegelung</source>
+        <translation>Sblocco a distanza</translation>
     </message>
     <message>
-      <source>Entriegelungs- /Info-Taster</source>
-      <translation>Pulsante di sblocco /info</translation>
+        <source>Entriegelungs- /Info-Taster</source>
+        <translation>Pulsante di sblocco /info</translation>
     </message>
     <message>
-      <source>Feuerstoß EIN</source>
-      <translation>Impulso di fiamma ON</translation>
+        <source>Feuerstoß EIN</source>
+        <translation>Impulso di fiamma ON</translation>
     </message>
     <message>
-      <source>Druckwächter</source>
-      <translation>Pressostato</translation>
+        <source>Druckwächter</source>
+        <translation>Pressostato</translation>
     </message>
     <message>
-      <source>Flammenmeldung</source>
-      <translation>Segnalazione di fiamma</translation>
+        <source>Flammenmeldung</source>
+        <translation>Segnalazione di fiamma</translation>
     </message>
     <message>
-      <source>Kühlluft</source>
-      <translation>Aria di raffreddamento</translation>
+        <source>Kühlluft</source>
+        <translation>Aria di raffreddamento</translation>
     </message>
     <message>
-      <source>Vorspülung</source>
-      <translation>Preventilazione</translation>
+        <source>Vorspülung</source>
+        <translation>Preventilazione</translation>
     </message>
     <message>
-      <source>Kühlen mit Verbrennungsluft</source>
-      <translation>Raffreddamento con aria comburente</translation>
+        <source>Kühlen mit Verbrennungsluft</source>
+        <translation>Raffreddamento con aria comburente</translation>
     </message>
     <message>
-      <source>Zündtrafo</source>
-      <translation>Trasformatore di accensione</translation>
+        <source>Zündtrafo</source>
+        <translation>Trasformatore di accensione</translation>
     </message>
     <message>
-      <source>Gas-Ventil</source>
-      <translation>Elettrovalvola gas</translation>
+        <source>Gas-Ventil</source>
+        <translation>Elettrovalvola gas</translation>
     </message>
     <message>
-      <source>Abgasklappe</source>
-      <translation>Serranda fumi</translation>
+        <source>Abgasklappe</source>
+        <translation>Serranda fumi</translation>
     </message>
     <message>
-      <source>Brenner EIN</source>
-      <translation>Bruciatore ON</translation>
+        <source>Brenner EIN</source>
+        <translation>Bruciatore ON</translation>
     </message>
     <message>
-      <source>Störung</source>
-      <translation>Guasto</translation>
+        <source>Störung</source>
+        <translation>Guasto</translation>
     </message>
     <message>
-      <source>Verbrennungsluft-Ventil</source>
-      <translation>Valvola aria comburente</translation>
+        <source>Verbrennungsluft-Ventil</source>
+        <translation>Valvola aria comburente</translation>
     </message>
     <message>
-      <source>Ejektorluft-Ventil</source>
-      <translation>Elettrovalvola aria eiettore</translation>
+        <source>Ejektorluft-Ventil</source>
+        <translation>Elettrovalvola aria eiettore</translation>
     </message>
     <message>
-      <source>Vorspülung läuft</source>
-      <translation>Preventilazione in corso</translation>
+        <source>Vorspülung läuft</source>
+        <translation>Preventilazione in corso</translation>
     </message>
     <message>
-      <source>Kühlluft-Ventil</source>
-      <translation>Elettrovalvola aria di raffreddamento</translation>
+        <source>Kühlluft-Ventil</source>
+        <translation>Elettrovalvola aria di raffreddamento</translation>
     </message>
     <message>
-      <source>00: Startstellung</source>
-      <translation>00: Posizione iniziale</translation>
+        <source>00: Startstellung</source>
+        <translation>00: Posizione iniziale</translation>
     </message>
     <message>
-      <source>01/A1: Wartezeit</source>
-      <translation>01/A1: Tempo di attesa</translation>
+        <source>01/A1: Wartezeit</source>
+        <translation>01/A1: Tempo di attesa</translation>
     </message>
     <message>
-      <source>A2: Sicherheitszeit im Anlauf</source>
-      <translation>A2: Tempo di sicurezza all'avviamento</translation>
+        <source>A2: Sicherheitszeit im Anlauf</source>
+        <translation>A2: Tempo di sicurezza all&apos;avviamento</translation>
     </message>
     <message>
-      <source>03:</source>
-      <translation>03:</translation>
+        <source>03:</source>
+        <translation>03:</translation>
     </message>
     <message>
-      <source>A4: Flammenbetrieb</source>
-      <translation>A4: Funzionamento con fiamma</translation>
+        <source>A4: Flammenbetrieb</source>
+        <translation>A4: Funzionamento con fiamma</translation>
     </message>
     <message>
-      <source>CL: Kühlung</source>
-      <translation>CL: Raffreddamento</translation>
+        <source>CL: Kühlung</source>
+        <translation>CL: Raffreddamento</translation>
     </message>
     <message>
-      <source>P0: Vorspülen</source>
-      <translation>P0: Preventilazione</translation>
+        <source>P0: Vorspülen</source>
+        <translation>P0: Preventilazione</translation>
     </message>
     <message>
-      <source>Luftvorlauf/Luftnachlauf</source>
-      <translation>Aria prima dell'avvio/Aria dopo l'arresto</translation>
+        <source>Luftvorlauf/Luftnachlauf</source>
+        <translation>Aria prima dell&apos;avvio/Aria dopo l&apos;arresto</translation>
     </message>
     <message>
-      <source>01/A1: Wartezeit</source>
-      <comment>P03</comment>
-      <translation>01/A1: Tempo di attesa</translation>
+        <source>01/A1: Wartezeit</source>
+        <comment>P03</comment>
+        <translation>01/A1: Tempo di attesa</translation>
     </message>
     <message>
-      <source>P0/A0: Vorspülen oder Luftvorlauf/Luftnachlauf</source>
-      <translation>P0/A0: Preventilazione o aria prima dell'avvio/aria dopo l'arresto</translation>
+        <source>P0/A0: Vorspülen oder Luftvorlauf/Luftnachlauf</source>
+        <translation>P0/A0: Preventilazione o aria prima dell&apos;avvio/aria dopo l&apos;arresto</translation>
     </message>
     <message>
-      <source />
-      <translation />
+        <source></source>
+        <translation></translation>
     </message>
     <message>
-      <source>01/A1: Flammensignal bei Brenner AUS vorhanden</source>
-      <translation>01/A1: Segnale di fiamma presente con bruciatore OFF</translation>
+        <source>01/A1: Flammensignal bei Brenner AUS vorhanden</source>
+        <translation>01/A1: Segnale di fiamma presente con bruciatore OFF</translation>
     </message>
     <message>
-      <source>A2: Anlauf ohne Flammenmeldung</source>
-      <translation>A2: Avviamento senza segnalazione di fiamma</translation>
+        <source>A2: Anlauf ohne Flammenmeldung</source>
+        <translation>A2: Avviamento senza segnalazione di fiamma</translation>
     </message>
     <message>
-      <source>A4: Flammenausfall im Betrieb</source>
-      <translation>A4: Mancanza di fiamma durante il funzionamento</translation>
+        <source>A4: Flammenausfall im Betrieb</source>
+        <translation>A4: Mancanza di fiamma durante il funzionamento</translation>
     </message>
     <message>
-      <source>d0: Druckwächterkontrolle negativ</source>
-      <translation>d0: Controllo pressostato negativo</translation>
+        <source>d0: Druckwächterkontrolle negativ</source>
+        <translation>d0: Controllo pressostato negativo</translation>
     </message>
     <message>
-      <source>d2: Anlauf ohne Druckwächtermeldung</source>
-      <translation>d2: Avviamento senza segnale del pressostato</translation>
+        <source>d2: Anlauf ohne Druckwächtermeldung</source>
+        <translation>d2: Avviamento senza segnale del pressostato</translation>
     </message>
     <message>
-      <source>CL: Ausfall Kühlung</source>
-      <translation>CL: Guasto raffreddamento</translation>
+        <source>CL: Ausfall Kühlung</source>
+        <translation>CL: Guasto raffreddamento</translation>
     </message>
     <message>
-      <source>d4: Druckwächterausfall im Betrieb</source>
-      <translation>d4: Guasto pressostato durante il funzionamento</translation>
+        <source>d4: Druckwächterausfall im Betrieb</source>
+        <translation>d4: Guasto pressostato durante il funzionamento</translation>
     </message>
     <message>
-      <source>CP: Kühlluft bei Vorspülung</source>
-      <translation>CP: Aria di raffreddamento durante la preventilazione</translation>
+        <source>CP: Kühlluft bei Vorspülung</source>
+        <translation>CP: Aria di raffreddamento durante la preventilazione</translation>
     </message>
     <message>
-      <source>dP: Druckwächtermeldung fehlt bei Vorspülung</source>
-      <translation>dP: Segnale del pressostato assente durante la preventilazione</translation>
+        <source>dP: Druckwächtermeldung fehlt bei Vorspülung</source>
+        <translation>dP: Segnale del pressostato assente durante la preventilazione</translation>
     </message>
     <message>
-      <source>30: CRC-Fehler einstellbare Parameter </source>
-      <translation>30: Errore CRC parametri regolabili </translation>
+        <source>30: CRC-Fehler einstellbare Parameter </source>
+        <translation>30: Errore CRC parametri regolabili </translation>
     </message>
     <message>
-      <source>31: CRC-Fehler festeingestellte Parameter </source>
-      <translation>31: Errore CRC parametri fissi </translation>
+        <source>31: CRC-Fehler festeingestellte Parameter </source>
+        <translation>31: Errore CRC parametri fissi </translation>
     </message>
     <message>
-      <source>51: Sicherung F1 defekt oder Sicherheitskette unterbrochen</source>
-      <translation>51: Fusibile F1 difettoso o catena di sicurezza interrotta</translation>
+        <source>51: Sicherung F1 defekt oder Sicherheitskette unterbrochen</source>
+        <translation>51: Fusibile F1 difettoso o catena di sicurezza interrotta</translation>
     </message>
     <message>
-      <source>52: Permanente Fernentriegelung</source>
-      <translation>52: Sblocco a distanza permanente</translation>
+        <source>52: Permanente Fernentriegelung</source>
+        <translation>52: Sblocco a distanza permanente</translation>
     </message>
     <message>
-      <source>53: Taktzyklus zu kurz</source>
-      <translation>53: Ciclo di commutazione troppo breve</translation>
+        <source>53: Taktzyklus zu kurz</source>
+        <translation>53: Ciclo di commutazione troppo breve</translation>
     </message>
     <message>
-      <source>54:</source>
-      <translation>54:</translation>
+        <source>54:</source>
+        <translation>54:</translation>
     </message>
     <message>
-      <source>55:</source>
-      <translation>55:</translation>
+        <source>55:</source>
+        <translation>55:</translation>
     </message>
     <message>
-      <source>56: Pausenzeit zu kurz</source>
-      <translation>56: Tempo di pausa troppo breve</translation>
+        <source>56: Pausenzeit zu kurz</source>
+        <translation>56: Tempo di pausa troppo breve</translation>
     </message>
     <message>
-      <source>Eingangssignale</source>
-      <translation>Segnali di ingresso</translation>
+        <source>Eingangssignale</source>
+        <translation>Segnali di ingresso</translation>
     </message>
     <message>
-      <source>Ausgangssignale</source>
-      <translation>Segnali di uscita</translation>
+        <source>Ausgangssignale</source>
+        <translation>Segnali di uscita</translation>
     </message>
     <message>
-      <source>Flammensignal</source>
-      <translation>Segnale di fiamma</translation>
+        <source>Flammensignal</source>
+        <translation>Segnale di fiamma</translation>
     </message>
     <message>
-      <source>Sperrzähler</source>
-      <translation>Contatore di blocco</translation>
+        <source>Sperrzähler</source>
+        <translation>Contatore di blocco</translation>
     </message>
     <message>
-      <source>s Mindestbrenndauer</source>
-      <translation>s Durata minima di combustione</translation>
+        <source>s Mindestbrenndauer</source>
+        <translation>s Durata minima di combustione</translation>
     </message>
     <message>
-      <source>s Minimale Pausenzeit</source>
-      <translation>s Tempo minimo di pausa</translation>
+        <source>s Minimale Pausenzeit</source>
+        <translation>s Tempo minimo di pausa</translation>
     </message>
     <message>
-      <source>Status</source>
-      <translation>Stato</translation>
+        <source>Status</source>
+        <translation>Stato</translation>
     </message>
     <message>
-      <source>Programmstatus</source>
-      <translation>Stato del programma</translation>
+        <source>Programmstatus</source>
+        <translation>Stato del programma</translation>
     </message>
     <message>
-      <source>Aktuelle Störmeldung</source>
-      <translation>Messaggio di guasto attuale</translation>
+        <source>Aktuelle Störmeldung</source>
+        <translation>Messaggio di guasto attuale</translation>
     </message>
     <message>
-      <source>Letzte Störmeldung (P03)</source>
-      <translation>Ultimo messaggio di guasto (P03)</translation>
+        <source>Letzte Störmeldung (P03)</source>
+        <translation>Ultimo messaggio di guasto (P03)</translation>
     </message>
     <message>
-      <source>Programmstatus bei letzter Störmeldung (P03)</source>
-      <translation>Stato del programma all'ultimo messaggio di guasto (P03)</translation>
+        <source>Programmstatus bei letzter Störmeldung (P03)</source>
+        <translation>Stato del programma all&apos;ultimo messaggio di guasto (P03)</translation>
     </message>
     <message>
-      <source>S&amp;tart</source>
-      <translation>&amp;Avvia</translation>
+        <source>S&amp;tart</source>
+        <translation>&amp;Avvia</translation>
     </message>
     <message>
-      <source>S&amp;top</source>
-      <translation>&amp;Ferma</translation>
+        <source>S&amp;top</source>
+        <translation>&amp;Ferma</translation>
     </message>
     <message>
-      <source>Abschaltschwelle</source>
-      <translation>Soglia di spegnimento</translation>
+        <source>Abschaltschwelle</source>
+        <translation>Soglia di spegnimento</translation>
     </message>
-  </context>
-  <context>
-    <name>QWidget</name>
+</context>
+<context>
+    <name>ardulen::TAboutBox</name>
     <message>
-      <source>Busstruktur</source>
-      <translation>Struttura del bus</translation>
+        <source>Über</source>
+        <translation>Informazioni</translation>
     </message>
-  </context>
+    <message>
+        <source>Service- und Diagnoseprogramm für Feuerungsautomaten und Regler</source>
+        <translation>Programma di servizio e diagnostica per apparecchiature di controllo bruciatore e regolatori</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TMainForm</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>&amp;Statistik</source>
+        <translation>&amp;Statistica</translation>
+    </message>
+    <message>
+        <source>&amp;Protokoll</source>
+        <translation>&amp;Protocollo</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellbare Parameter</source>
+        <translation>Parametri &amp;regolabili</translation>
+    </message>
+    <message>
+        <source>&amp;Fest eingestellte Parameter</source>
+        <translation>Parametri &amp;fissi</translation>
+    </message>
+    <message>
+        <source>F&amp;achmannparameter</source>
+        <translation>Parametri &amp;specialista</translation>
+    </message>
+    <message>
+        <source>S&amp;icherheitsparameter</source>
+        <translation>Parametri di sic&amp;urezza</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Fenster</source>
+        <translation>F&amp;inestra</translation>
+    </message>
+    <message>
+        <source>Ü&amp;berlappend</source>
+        <translation>&amp;Sovrapponi</translation>
+    </message>
+    <message>
+        <source>&amp;Symbole anordnen</source>
+        <translation>&amp;Disponi icone</translation>
+    </message>
+    <message>
+        <source>E&amp;xtras</source>
+        <translation>S&amp;trumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Terminal</source>
+        <translation>&amp;Terminale</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>Sch&amp;nittstelle</source>
+        <translation>&amp;Interfaccia</translation>
+    </message>
+    <message>
+        <source>&amp;eBUS</source>
+        <translation>&amp;eBUS</translation>
+    </message>
+    <message>
+        <source>&amp;VIRA2</source>
+        <translation>&amp;VIRA2</translation>
+    </message>
+    <message>
+        <source>&amp;VozuZor</source>
+        <translation>V&amp;ozuZor</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>&amp;Deutsch</source>
+        <translation>&amp;Tedesco</translation>
+    </message>
+    <message>
+        <source>&amp;Englisch</source>
+        <translation>&amp;Inglese</translation>
+    </message>
+    <message>
+        <source>&amp;USA</source>
+        <translation>&amp;USA</translation>
+    </message>
+    <message>
+        <source>&amp;Französisch</source>
+        <translation>&amp;Francese</translation>
+    </message>
+    <message>
+        <source>&amp;Spanisch</source>
+        <translation>&amp;Spagnolo</translation>
+    </message>
+    <message>
+        <source>&amp;Italienisch</source>
+        <translation>&amp;Italiano</translation>
+    </message>
+    <message>
+        <source>&amp;Tschechisch</source>
+        <translation>&amp;Ceco</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Ü&amp;ber</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Appunti</translation>
+    </message>
+    <message>
+        <source>SaveBitmap</source>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>&amp;Entwicklung</source>
+        <translation>&amp;Sviluppo</translation>
+    </message>
+    <message>
+        <source>eBus-Trigger</source>
+        <translation>Trigger eBus</translation>
+    </message>
+    <message>
+        <source>Werkzeuge</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Loading file...</source>
+        <translation>Caricamento file...</translation>
+    </message>
+    <message>
+        <source>Verbinden mit </source>
+        <translation>Connessione a </translation>
+    </message>
+    <message>
+        <source>Connection failed!</source>
+        <translation>Connessione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Mail senden an: </source>
+        <translation>Invia e-mail a: </translation>
+    </message>
+    <message>
+        <source>&amp;Grafik</source>
+        <translation>&amp;Grafica</translation>
+    </message>
+    <message>
+        <source>Grafik kann nicht geladen werden: </source>
+        <translation>Impossibile caricare l&apos;immagine: </translation>
+    </message>
+    <message>
+        <source>D&amp;rucken</source>
+        <translation>S&amp;tampa</translation>
+    </message>
+    <message>
+        <source>Drucker &amp;einrichten</source>
+        <translation>&amp;Imposta stampante</translation>
+    </message>
+    <message>
+        <source>Drucken nicht möglich</source>
+        <translation>Stampa non possibile</translation>
+    </message>
+    <message>
+        <source>&amp;Find Adr</source>
+        <translation>&amp;Cerca ind.</translation>
+    </message>
+    <message>
+        <source>&amp;Busscan</source>
+        <translation>&amp;Scansione bus</translation>
+    </message>
+    <message>
+        <source>KL&amp;D/RGT/VM</source>
+        <translation>KL&amp;D/RGT/VM</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Ferma scansione</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TSComTerminal</name>
+    <message>
+        <source>SCom-Monitor - stopped</source>
+        <translation>Monitor SCom - fermato</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminale</translation>
+    </message>
+    <message>
+        <source>SCom-Monitor activated</source>
+        <translation>Monitor SCom attivato</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Terminal file (*.TXT)</source>
+        <translation>File terminale (*.TXT)</translation>
+    </message>
+    <message>
+        <source>Logdatei kann nicht angelegt werden: </source>
+        <translation>Impossibile creare il file di log: </translation>
+    </message>
+    <message>
+        <source>maximale Anzahl Zeilen</source>
+        <translation>numero massimo di righe</translation>
+    </message>
+    <message>
+        <source>Anzahl Zeilen = [4..1024]</source>
+        <translation>Numero di righe = [4..1024]</translation>
+    </message>
+    <message>
+        <source>Suchen der unbkannten SCom-Adresse</source>
+        <translation>Ricerca dell&apos;indirizzo SCom sconosciuto</translation>
+    </message>
+    <message>
+        <source>SCom-Adresse [1..127]</source>
+        <translation>Indirizzo SCom [1..127]</translation>
+    </message>
+    <message>
+        <source>Absetzen eines SCom-Telegramms</source>
+        <translation>Invio di un telegramma SCom</translation>
+    </message>
+    <message>
+        <source>SCom-Kommando [D R X .. ] =</source>
+        <translation>Comando SCom [D R X .. ] =</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Kommando: </source>
+        <translation>Comando sconosciuto: </translation>
+    </message>
+    <message>
+        <source>SCom-Adresse: </source>
+        <translation>Indirizzo SCom: </translation>
+    </message>
+    <message>
+        <source> von Adr=</source>
+        <translation> da ind.=</translation>
+    </message>
+    <message>
+        <source>&amp;Hexadezimal</source>
+        <translation>&amp;Esadecimale</translation>
+    </message>
+    <message>
+        <source>&amp;Mixed</source>
+        <translation>&amp;Misto</translation>
+    </message>
+    <message>
+        <source>&amp;Dezimal</source>
+        <translation>&amp;Decimale</translation>
+    </message>
+    <message>
+        <source>&amp;Zeit [ms]</source>
+        <translation>&amp;Tempo [ms]</translation>
+    </message>
+    <message>
+        <source>&amp;SCom-State</source>
+        <translation>Stato &amp;SCom</translation>
+    </message>
+    <message>
+        <source>Daten-&amp;Richtung</source>
+        <translation>&amp;Direzione dati</translation>
+    </message>
+    <message>
+        <source>SCom-Adresse</source>
+        <translation>Indirizzo SCom</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>&amp;Avvia</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Cancella</translation>
+    </message>
+    <message>
+        <source>Stop L&amp;ogfile</source>
+        <translation>Ferma file di l&amp;og</translation>
+    </message>
+    <message>
+        <source>Start L&amp;ogfile</source>
+        <translation>Avvia file di l&amp;og</translation>
+    </message>
+    <message>
+        <source>A&amp;nzahl Zeilen</source>
+        <translation>&amp;Numero di righe</translation>
+    </message>
+    <message>
+        <source>XChgByte</source>
+        <translation>XChgByte</translation>
+    </message>
+    <message>
+        <source>Error logging</source>
+        <translation>Registro errori</translation>
+    </message>
+    <message>
+        <source>Tarno</source>
+        <translation>Tarno</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TSerialStpDlg</name>
+    <message>
+        <source>&amp;COM-Port</source>
+        <translation>Porta &amp;COM</translation>
+    </message>
+    <message>
+        <source>&amp;Baudrate: </source>
+        <translation>&amp;Velocità: </translation>
+    </message>
+    <message>
+        <source>&amp;DTR</source>
+        <translation>&amp;DTR</translation>
+    </message>
+    <message>
+        <source>&amp;RTS</source>
+        <translation>&amp;RTS</translation>
+    </message>
+    <message>
+        <source>&amp;Hardware-Echo</source>
+        <translation>Eco &amp;hardware</translation>
+    </message>
+    <message>
+        <source>&amp;Verbinden</source>
+        <translation>&amp;Connetti</translation>
+    </message>
+    <message>
+        <source>&amp;Trennen</source>
+        <translation>&amp;Disconnetti</translation>
+    </message>
+    <message>
+        <source>&amp;Opto-Adapter-Test</source>
+        <translation>Test adattatore &amp;ottico</translation>
+    </message>
+    <message>
+        <source>&amp;COM-Port finden</source>
+        <translation>&amp;Cerca porta COM</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>connesso</translation>
+    </message>
+    <message>
+        <source>getrennt</source>
+        <translation>disconnesso</translation>
+    </message>
+    <message>
+        <source>Unterstütze Geräte: </source>
+        <translation>Apparecchi supportati: </translation>
+    </message>
+    <message>
+        <source>ungültige Baudrate !</source>
+        <translation>velocità non valida!</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TeBusAdr</name>
+    <message>
+        <source>Zuordnung MasterAdressen</source>
+        <translation>Assegnazione indirizzi master</translation>
+    </message>
+    <message>
+        <source>MasterAdresse</source>
+        <translation>Indirizzo master</translation>
+    </message>
+    <message>
+        <source>SlaveAdresse</source>
+        <translation>Indirizzo slave</translation>
+    </message>
+    <message>
+        <source>Funktion</source>
+        <translation>Funzione</translation>
+    </message>
+</context>
+<context>
+    <name>ardulen::TeBusStpDlg</name>
+    <message>
+        <source>eBus einstellen</source>
+        <translation>Impostazioni eBus</translation>
+    </message>
+    <message>
+        <source>COM-Port</source>
+        <translation>Porta COM</translation>
+    </message>
+    <message>
+        <source>Adaptertyp</source>
+        <translation>Tipo di adattatore</translation>
+    </message>
+    <message>
+        <source>passiv (VxD-Verbindung)</source>
+        <translation>passivo (collegamento VxD)</translation>
+    </message>
+    <message>
+        <source>aktiv (direkte Verbindung)</source>
+        <translation>attivo (collegamento diretto)</translation>
+    </message>
+    <message>
+        <source>aktiv (Modem-Verbindung)</source>
+        <translation>attivo (collegamento modem)</translation>
+    </message>
+    <message>
+        <source>Dialog (USB)</source>
+        <translation>Dialog (USB)</translation>
+    </message>
+    <message>
+        <source>eBus-Adresse des PCs</source>
+        <translation>Indirizzo eBus del PC</translation>
+    </message>
+    <message>
+        <source>sonst</source>
+        <translation>altro</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>connesso</translation>
+    </message>
+    <message>
+        <source>getrennt</source>
+        <translation>disconnesso</translation>
+    </message>
+    <message>
+        <source>&amp;Verbinden</source>
+        <translation>&amp;Connetti</translation>
+    </message>
+    <message>
+        <source>&amp;Trennen</source>
+        <translation>&amp;Disconnetti</translation>
+    </message>
+    <message>
+        <source>Vers&amp;ion</source>
+        <translation>Vers&amp;ione</translation>
+    </message>
+    <message>
+        <source>&amp;DebugWindow</source>
+        <translation>Finestra di &amp;debug</translation>
+    </message>
+    <message>
+        <source>Sperr&amp;Zähler</source>
+        <translation>&amp;Contatore di blocco</translation>
+    </message>
+    <message>
+        <source>Auto&amp;Wiederholen</source>
+        <translation>&amp;Ripetizione automatica</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Einstellung der PC Ebus-Adresse</source>
+        <translation>Impostazione dell&apos;indirizzo eBus del PC</translation>
+    </message>
+    <message>
+        <source>eBus-Master-Adresse</source>
+        <translation>Indirizzo master eBus</translation>
+    </message>
+    <message>
+        <source>Einstellung des Sperrzählers für diesen PC</source>
+        <translation>Impostazione del contatore di blocco per questo PC</translation>
+    </message>
+    <message>
+        <source>Sperrzähler [1..25] =</source>
+        <translation>Contatore di blocco [1..25] =</translation>
+    </message>
+    <message>
+        <source>Automatische Wiederholung von Telegrammen</source>
+        <translation>Ripetizione automatica dei telegrammi</translation>
+    </message>
+    <message>
+        <source>Anzahl Wiederholversuche [1..25] =</source>
+        <translation>Numero di tentativi [1..25] =</translation>
+    </message>
+    <message>
+        <source>PC als AutoSyn-Geneartor</source>
+        <translation>PC come generatore AutoSyn</translation>
+    </message>
+    <message>
+        <source>AutoSyn-Zeit [30..500] mSec =</source>
+        <translation>Tempo AutoSyn [30..500] mSec =</translation>
+    </message>
+    <message>
+        <source>Soll der VxD-AutoSyn-Generator abgeschaltet werden ?</source>
+        <translation>Disattivare il generatore AutoSyn VxD ?</translation>
+    </message>
+</context>
 </TS>

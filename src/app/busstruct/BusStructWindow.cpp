@@ -16,7 +16,7 @@ TfrmBusstruct::TfrmBusstruct(Runtime& rt, QObject* mainWindow, QWidget* parent)
       m_progress(new QProgressBar(this)) {
     setObjectName(QStringLiteral("frmBusstruct"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("Busstruktur"));
+    setWindowTitle(QCoreApplication::translate("TfrmBusstruct", "Busstruktur"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
