@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libqcustomplot-dev libqcustomplot2.1-qt6
     libgtest-dev libgmock-dev
-    xvfb xauth fonts-dejavu-core
+    xvfb xauth fonts-dejavu-core clang-format
 )
 
 missing=()

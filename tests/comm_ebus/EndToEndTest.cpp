@@ -41,7 +41,7 @@ public:
         m_proc.waitForFinished(2000);
     }
     bool ready() const { return QFileInfo(m_link).isSymLink(); }
-    // A simulator built without the eBus refuses the option at once.
+    // A simulator that does not know the option ends at once with exit code 2.
     bool refusedOption() const {
         return m_proc.state() == QProcess::NotRunning && m_proc.exitCode() == 2;
     }
@@ -110,13 +110,11 @@ struct EBusEndToEnd : ::testing::Test {
 
 TEST_F(EBusEndToEnd, ReadAndWriteThroughTheLibraryOnAPty) {
     Devsim devsim;
-    if (devsim.refusedOption())
-        GTEST_SKIP() << "this ardulen-devsim has no --protocol ebus";
+    ASSERT_FALSE(devsim.refusedOption()) << "ardulen-devsim refused --protocol ebus";
     ASSERT_TRUE(devsim.ready());
     writeAndReadBack(devsim.link());
 }
 
-#ifdef ARDULEN_EBUSSIM
 // The same byte stream as a network adapter: host:port in place of a device.
 TEST_F(EBusEndToEnd, ReadAndWriteThroughTheLibraryOverTcp) {
     QProcess sim;
@@ -132,14 +130,11 @@ TEST_F(EBusEndToEnd, ReadAndWriteThroughTheLibraryOverTcp) {
     sim.terminate();
     sim.waitForFinished(5000);
 }
-#endif
 
-#ifdef ARDULEN_CLI
 // The command line in its own process, as production testers run it.
 TEST_F(EBusEndToEnd, CommandLineWritesAndReads) {
     Devsim devsim;
-    if (devsim.refusedOption())
-        GTEST_SKIP() << "this ardulen-devsim has no --protocol ebus";
+    ASSERT_FALSE(devsim.refusedOption()) << "ardulen-devsim refused --protocol ebus";
     ASSERT_TRUE(devsim.ready());
     auto cli = [&](const QStringList& args) {
         QProcess p;
@@ -158,4 +153,3 @@ TEST_F(EBusEndToEnd, CommandLineWritesAndReads) {
     EXPECT_EQ(code, 0);
     EXPECT_EQ(out, QStringLiteral("784 170\n785 7\n"));
 }
-#endif

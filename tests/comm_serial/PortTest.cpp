@@ -7,8 +7,10 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -33,6 +35,9 @@ struct Pty {
             ::cfmakeraw(&t);
             ::tcsetattr(master, TCSANOW, &t);
         }
+        // A byte that never comes must fail the test, not block it until the CTest time-out.
+        if (master >= 0)
+            ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
     }
     ~Pty() {
         closeMaster();
@@ -47,15 +52,23 @@ struct Pty {
     void send(const QByteArray& b) const {
         ASSERT_EQ(::write(master, b.constData(), static_cast<size_t>(b.size())), b.size());
     }
-    QByteArray receive(int want) const {
+    // What arrives until `want` bytes are there or the deadline has passed.
+    QByteArray receive(int want, int timeoutMs = 2000) const {
         QByteArray out;
-        for (int i = 0; i < 100 && out.size() < want; ++i) {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (out.size() < want) {
+            const qint64 left = deadline.remainingTime();
+            if (left <= 0)
+                break;
+            pollfd p{master, POLLIN, 0};
+            if (::poll(&p, 1, static_cast<int>(left)) <= 0)
+                continue;
             char buf[256];
             const ssize_t n = ::read(master, buf, sizeof buf);
             if (n > 0)
                 out.append(buf, n);
-            else
-                ::usleep(1000);
+            else if (n == 0 || (errno != EAGAIN && errno != EINTR))
+                break;
         }
         return out;
     }
@@ -231,7 +244,7 @@ TEST(SerialPortService, ReceivesOnAPtyAndReportsMissingPorts) {
     QByteArray out;
     while (out.isEmpty() && !flush.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        out = pty.receive(1);
+        out = pty.receive(1, 10);
     }
     EXPECT_EQ(out, QByteArray("W"));
     port.close();

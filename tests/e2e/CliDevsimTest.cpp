@@ -105,8 +105,6 @@ TEST_P(CliDevsim, ReadWriteRoundTrip) {
     const QStringList port = QStringList{"--port", sim.link()} + t.cliArgs;
 
     Result id = cli(port + QStringList{"read", "C", "239", "248"});
-    if (id.exitCode != 0 && id.err.contains("not available"))
-        GTEST_SKIP() << id.err.toStdString();
     ASSERT_EQ(id.exitCode, 0) << id.err.toStdString();
     QString identity;
     for (const QString& line : id.out)

@@ -89,8 +89,7 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
             p->Run();
     });
     auto proto = makeProtocol(rig, c);
-    if (!proto)
-        GTEST_SKIP() << "protocol not built";
+    ASSERT_TRUE(proto);
     TBusProtocol* p = proto.get();
     host.setProtocol(std::move(proto));
     ASSERT_TRUE(p->IsOpen());
