@@ -1,6 +1,7 @@
 #include "AppController.h"
 
 #include "app/MessageTable.h"
+#include "app/ShellRules.h"
 #include "app/ShellView.h"
 #include "comm/BusProtocol.h"
 #include "comm/SerialLine.h"
@@ -10,8 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTime>
+#include <utility>
 
 namespace ardulen {
 
@@ -25,15 +26,54 @@ AppController::AppController(Services& services, ShellView& view, ProtocolFactor
                              QString startDirectory)
     : m_services(services), m_view(view), m_factory(factory),
       m_startDirectory(std::move(startDirectory)), m_host(services),
-      m_mainTimer(services.rt.createTimer()), m_keepAlive(services.rt.createTimer()) {
-    m_mainTimer->setInterval(200);
+      m_mainTimer(services.rt.createTimer()), m_keepAlive(services.rt.createTimer()),
+      m_eBusSettle(services.rt.createTimer()), m_adapterAnswer(services.rt.createTimer()) {
+    setPhase(MainPhase::Splash);
     m_mainTimer->setCallback([this] { mainTimerTick(); });
     m_keepAlive->setInterval(KeepAliveInterval);
     m_keepAlive->setCallback([this] { keepAliveTick(); });
+    m_eBusSettle->setInterval(EBusSettleWait);
+    m_eBusSettle->setCallback([this] { eBusSettled(); });
+    m_adapterAnswer->setInterval(AdapterAnswerWait);
+    m_adapterAnswer->setCallback([this] { readAdapterAnswer(); });
 }
 
 AppController::~AppController() {
     shutdown();
+}
+
+std::uint32_t AppController::intervalOf(MainPhase phase) {
+    switch (phase) {
+    case MainPhase::Splash:
+        return 200;
+    case MainPhase::Connect:
+        return 500;
+    case MainPhase::Running:
+        return 1000;
+    case MainPhase::Quit:
+        return 100;
+    }
+    return 1000;
+}
+
+void AppController::setPhase(MainPhase phase) {
+    m_phase = phase;
+    m_mainTimer->setInterval(intervalOf(phase));
+}
+
+void AppController::setProtocol(std::unique_ptr<TBusProtocol> p) {
+    // A wait that belongs to the old protocol ends with it.
+    m_eBusSettle->stop();
+    if (m_adapterAnswer->isActive()) {
+        m_adapterAnswer->stop();
+        m_adapterTestProtocol = nullptr;
+        m_adapterTestPort = nullptr;
+    }
+    m_host.setProtocol(std::move(p));
+}
+
+QString AppController::protocolPanelText() const {
+    return normalisedProtocolText(m_settings.Protocol);
 }
 
 QString AppController::iniPath() const {
@@ -56,7 +96,7 @@ void AppController::setCaption(const QString& caption) {
 }
 
 void AppController::start() {
-    status(PanelClock, QLocale().toString(QTime::currentTime(), QLocale::LongFormat));
+    status(PanelClock, clockText(QTime::currentTime()));
 
     IniFile ini;
     m_iniExists = ini.load(iniPath());
@@ -88,8 +128,8 @@ void AppController::start() {
     m_menus.checkedLanguage = m_lang;
     m_view.applyLanguage(m_lang);
 
-    m_protocolText = normalisedProtocolText(m_settings.Protocol);
-    status(PanelProtocol, m_protocolText);
+    m_protocolKind = protocolKindOf(protocolPanelText());
+    status(PanelProtocol, protocolPanelText());
     m_interfaceReady = m_settings.Inst;
 
     selectProtocol();
@@ -100,19 +140,21 @@ void AppController::start() {
 
     m_menus.homeCaption = m_settings.WebHome;
     m_menus.mailCaption = m_settings.WebMail;
-    const bool qxv = m_settings.Logo == QLatin1String("QXV");
-    m_menus.pwParaVisible = m_settings.PWPara;
-    m_menus.deviceSubmenuVisible = m_settings.PWPara && !qxv;
-    m_menus.hwParaVisible = m_settings.HWPara;
+    const ParameterMenus params =
+        parameterMenusOf(m_settings.PWPara, m_settings.HWPara, m_settings.Logo);
+    m_menus.adjustableParaVisible = params.adjustable;
+    m_menus.pwParaVisible = params.fixed;
+    m_menus.deviceSubmenuVisible = params.deviceSubmenu;
+    m_menus.hwParaVisible = params.expert;
     m_menus.dataLoggerVisible = m_settings.DL;
     m_view.menusChanged();
 
     if (m_iniExists) {
         m_idleHook = m_services.rt.addIdleHook([this] { idle(); });
-        m_mainTimer->setInterval(200);
+        setPhase(MainPhase::Splash);
     } else {
         m_services.ui.showMessage(MessageTable::text(MessageTable::Slot::IniFileNotFound));
-        m_mainTimer->setInterval(100);
+        setPhase(MainPhase::Quit);
     }
     m_mainTimer->start();
 }
@@ -125,12 +167,9 @@ std::unique_ptr<TBusProtocol> AppController::createSerial(ProtocolKind kind) {
 }
 
 void AppController::selectProtocol() {
-    const bool scom = protocolKindOf(m_protocolText) == ProtocolKind::SCom;
-    const bool ccom = protocolKindOf(m_protocolText) == ProtocolKind::CCom;
-    if (scom || ccom) {
-        const ProtocolKind kind = scom ? ProtocolKind::SCom : ProtocolKind::CCom;
+    if (m_protocolKind == ProtocolKind::SCom || m_protocolKind == ProtocolKind::CCom) {
         m_menus.vira2SetupVisible = true;
-        m_host.setProtocol(createSerial(kind));
+        setProtocol(createSerial(m_protocolKind));
         if (m_settings.serial.Bluetooth)
             m_interfaceReady = false;
         if (m_interfaceReady)
@@ -139,55 +178,53 @@ void AppController::selectProtocol() {
             m_factory.openWithSettings(*protocol());
         // The scan's exchanges belong to the bus scan (ScanConnector).
         m_menus.busScanShortCaption = !m_interfaceReady;
-    } else if (protocolKindOf(m_protocolText) == ProtocolKind::EBus) {
+    } else if (m_protocolKind == ProtocolKind::EBus) {
         m_menus.eBusSetupVisible = true;
     }
 }
 
 void AppController::mainTimerTick() {
-    switch (m_mainTimer->interval()) {
-    case 100:
+    switch (m_phase) {
+    case MainPhase::Quit:
         m_mainTimer->stop();
         m_view.requestClose();
         return;
-    case 200:
-        m_mainTimer->setInterval(1000);
+    case MainPhase::Splash:
+        setPhase(MainPhase::Connect);
         m_view.showSplash();
         setCaption(titleText());
         m_view.setDefaultCursor();
-        status(PanelProtocol, m_protocolText);
-        m_mainTimer->setInterval(500);
+        status(PanelProtocol, protocolPanelText());
         return;
-    case 500:
-        m_mainTimer->setInterval(1000);
+    case MainPhase::Connect:
+        setPhase(MainPhase::Running);
         connectStep();
         regularTick(true);
         return;
-    default:
+    case MainPhase::Running:
         regularTick(false);
         return;
     }
 }
 
 void AppController::connectStep() {
-    const bool scom = protocolKindOf(m_protocolText) == ProtocolKind::SCom;
-    if (scom || protocolKindOf(m_protocolText) == ProtocolKind::CCom) {
+    if (m_protocolKind == ProtocolKind::SCom || m_protocolKind == ProtocolKind::CCom) {
         TBusProtocol* p = protocol();
         if (p && p->IsOpen()) {
             runBusScan();
             m_menus.deviceSubmenuEnabled = false;
         } else {
             m_services.ui.showMessage(MessageTable::text(MessageTable::Slot::ConfigInterface));
-            setupCommand(scom ? ProtocolKind::SCom : ProtocolKind::CCom);
+            setupCommand(m_protocolKind);
             if (protocol() && protocol()->IsOpen()) {
                 m_interfaceReady = true;
                 m_menus.deviceSubmenuEnabled = false;
             }
         }
-    } else if (protocolKindOf(m_protocolText) == ProtocolKind::EBus) {
+    } else if (m_protocolKind == ProtocolKind::EBus) {
         if (m_services.ui.askYesNo(MessageTable::text(MessageTable::Slot::AdapterConnect)) ==
             Answer::Yes) {
-            m_host.setProtocol(m_factory.create(ProtocolKind::EBus, m_host));
+            setProtocol(m_factory.create(ProtocolKind::EBus, m_host));
             if (TBusProtocol* p = protocol()) {
                 m_factory.setEBus(*p, m_settings.ebus);
                 m_factory.setup(*p);
@@ -196,8 +233,7 @@ void AppController::connectStep() {
                 handTraceTo(protocol());
                 if (m_interfaceReady) {
                     status(PanelStatus, QStringLiteral("Waiting for eBus..."));
-                    DelayMs(m_services.rt, 1000);
-                    runBusScan();
+                    m_eBusSettle->start();
                 } else {
                     m_interfaceReady = true;
                     runBusScan();
@@ -211,8 +247,15 @@ void AppController::connectStep() {
     m_view.openTerminal();
 }
 
+void AppController::eBusSettled() {
+    m_eBusSettle->stop();
+    if (m_shutDown || !protocolIs(protocol(), ProtocolKind::EBus) || !protocol()->IsOpen())
+        return;
+    runBusScan();
+}
+
 void AppController::regularTick(bool connectTick) {
-    status(PanelClock, QLocale().toString(QTime::currentTime(), QLocale::LongFormat));
+    status(PanelClock, clockText(QTime::currentTime()));
     const MenuState before = m_menus;
     if (connectTick) {
         m_menus.vira2SetupVisible = true;
@@ -247,7 +290,7 @@ void AppController::regularTick(bool connectTick) {
 
 void AppController::setupCommand(ProtocolKind kind) {
     if (TBusProtocol* p = protocol(); p && p->kind() != kind)
-        m_host.setProtocol(nullptr);
+        setProtocol(nullptr);
     if (!protocol()) {
         IniFile ini;
         ini.load(iniPath());
@@ -267,7 +310,7 @@ void AppController::setupCommand(ProtocolKind kind) {
         } else {
             m_factory.setSerial(*created, readSerialKeys(ini));
         }
-        m_host.setProtocol(std::move(created));
+        setProtocol(std::move(created));
     }
     TBusProtocol* p = protocol();
     m_factory.setup(*p);
@@ -278,17 +321,17 @@ void AppController::setupCommand(ProtocolKind kind) {
         switch (kind) {
         case ProtocolKind::SCom:
             status(PanelProtocol, QStringLiteral("VIra2"));
-            m_protocolText = QStringLiteral("SCom");
             break;
         case ProtocolKind::EBus:
             status(PanelProtocol, QStringLiteral("eBUS"));
-            m_protocolText = QStringLiteral("eBUS");
             break;
         case ProtocolKind::CCom:
             status(PanelProtocol, QStringLiteral("CCom"));
-            m_protocolText = QStringLiteral("CCom");
+            break;
+        case ProtocolKind::None:
             break;
         }
+        m_protocolKind = kind;
         handTraceTo(p);
         if (kind == ProtocolKind::SCom)
             runBusScan();
@@ -326,7 +369,7 @@ void AppController::detachTerminal() {
 }
 
 bool AppController::hasQuietQueue(const TBusProtocol& p) const {
-    const TXChgBytes* x = p.Current ? p.Current : m_host.XchgQueue;
+    const TXChgBytes* x = p.current() ? p.current() : m_host.queue().head();
     if (!x)
         return true;
     return tickDiff(x->DueTime, m_services.rt.now()) >=
@@ -337,12 +380,7 @@ void AppController::idle() {
     TBusProtocol* p = protocol();
     if (!p)
         return;
-    if (p->IsOpen())
-        p->Run();
-    p = protocol();
-    if (!p)
-        return;
-    const bool wanted = p->PollTimer && p->PollTimer->isActive() && hasQuietQueue(*p);
+    const bool wanted = p->pollTimer().isActive() && hasQuietQueue(*p);
     if (m_keepAlive->interval() != KeepAliveInterval)
         m_keepAlive->setInterval(KeepAliveInterval);
     if (wanted && !m_keepAlive->isActive())
@@ -353,21 +391,29 @@ void AppController::idle() {
 
 void AppController::keepAliveTick() {
     TBusProtocol* p = protocol();
-    if (!p)
+    if (!p || m_adapterAnswer->isActive())
         return;
     PolledPort* port = m_factory.bluetoothPort(*p);
     if (!port)
         return;
     static constexpr std::uint8_t Request[] = {0xFF, 0xF0, 0x00};
-    p->PollTimer->stop();
+    p->pollTimer().stop();
     port->Purge();
     port->Write(QByteArray(reinterpret_cast<const char*>(Request), sizeof Request));
     if (p->TraceLog)
         p->TraceLog->appendLine(QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")) +
                                 QStringLiteral(":Adapter Test SendStr: ") + HexBytes(Request));
-    DelayMs(m_services.rt, 200);
-    // The protocol may have been switched while we waited.
-    if (protocol() != p || m_factory.bluetoothPort(*p) != port)
+    m_adapterTestProtocol = p;
+    m_adapterTestPort = port;
+    m_adapterAnswer->start();
+}
+
+void AppController::readAdapterAnswer() {
+    m_adapterAnswer->stop();
+    TBusProtocol* p = std::exchange(m_adapterTestProtocol, nullptr);
+    PolledPort* port = std::exchange(m_adapterTestPort, nullptr);
+    // The protocol may have been switched or set up anew while we waited.
+    if (!p || protocol() != p || m_factory.bluetoothPort(*p) != port)
         return;
     QByteArray answer;
     if (port->Read(answer) == 0 && p->TraceLog && p->TraceLog->tag() > 0) {
@@ -376,7 +422,7 @@ void AppController::keepAliveTick() {
                                 HexBytes(std::span<const std::uint8_t>(
                                     bytes, static_cast<std::size_t>(answer.size()))));
     }
-    p->PollTimer->start();
+    p->pollTimer().start();
 }
 
 void AppController::toggleEBusTrigger() {
@@ -411,11 +457,10 @@ void AppController::writeBack(IniFile& ini) {
     const ProtocolKind kind = p ? p->kind() : ProtocolKind::None;
     ini.writeString(QStringLiteral("Interface"), QStringLiteral("Protocol"),
                     kind == ProtocolKind::CCom ? QStringLiteral("CCom") : QStringLiteral("SCom"));
-    if (protocolKindOf(m_protocolText) == ProtocolKind::SCom ||
-        protocolKindOf(m_protocolText) == ProtocolKind::CCom) {
+    if (m_protocolKind == ProtocolKind::SCom || m_protocolKind == ProtocolKind::CCom) {
         if (const auto c = m_factory.serial(*p))
             writeSerialKeys(ini, *c);
-    } else if (protocolKindOf(m_protocolText) == ProtocolKind::EBus) {
+    } else if (m_protocolKind == ProtocolKind::EBus) {
         writeEBusKeys(ini, m_factory.eBus(*p).value_or(m_settings.ebus));
     }
 }
@@ -426,6 +471,8 @@ void AppController::shutdown() {
     m_shutDown = true;
     m_mainTimer->stop();
     m_keepAlive->stop();
+    m_eBusSettle->stop();
+    m_adapterAnswer->stop();
     if (m_idleHook) {
         m_services.rt.removeIdleHook(m_idleHook);
         m_idleHook = 0;
@@ -446,15 +493,15 @@ void AppController::shutdown() {
             if (!ini.save(&error))
                 m_services.ui.showError(error);
         }
-        if (protocolKindOf(m_protocolText) == ProtocolKind::SCom)
+        if (m_protocolKind == ProtocolKind::SCom)
             status(PanelStatus, QStringLiteral("Protocol.Close"));
-        else if (protocolKindOf(m_protocolText) == ProtocolKind::EBus)
+        else if (m_protocolKind == ProtocolKind::EBus)
             status(PanelStatus, QStringLiteral("Protocol.Close (Unload eBUS32.dll)"));
         if (TBusProtocol* p = protocol())
             p->Close();
         status(PanelStatus, QStringLiteral("Protocol.Free"));
     }
-    m_host.setProtocol(nullptr);
+    setProtocol(nullptr);
 }
 
 } // namespace ardulen
@@ -472,15 +519,13 @@ void AppController::switchSerialProtocol() {
     TBusProtocol* p = protocol();
     if (!p)
         return;
-    if (protocolKindOf(m_protocolText) == ProtocolKind::SCom)
-        m_protocolText = QStringLiteral("CCom");
-    else if (protocolKindOf(m_protocolText) == ProtocolKind::CCom)
-        m_protocolText = QStringLiteral("SCom");
-    if (p->Name.toUpper() == m_protocolText)
-        return;
-    const ProtocolKind kind = protocolKindOf(m_protocolText) == ProtocolKind::CCom
-                                  ? ProtocolKind::CCom
-                                  : ProtocolKind::SCom;
+    if (m_protocolKind == ProtocolKind::SCom)
+        m_protocolKind = ProtocolKind::CCom;
+    else if (m_protocolKind == ProtocolKind::CCom)
+        m_protocolKind = ProtocolKind::SCom;
+    // After the flip the running protocol is always the other one: it is replaced.
+    const ProtocolKind kind =
+        m_protocolKind == ProtocolKind::CCom ? ProtocolKind::CCom : ProtocolKind::SCom;
     IniFile ini;
     ini.load(iniPath());
     const SerialConfig serial = readSerialKeys(ini);
@@ -488,12 +533,12 @@ void AppController::switchSerialProtocol() {
         // The adapter has to be chosen again: the setup command does that.
         setupCommand(kind);
     } else {
-        m_host.setProtocol(nullptr);
+        setProtocol(nullptr);
         auto created = m_factory.create(kind, m_host);
         if (!created)
             return;
         m_factory.setSerial(*created, serial);
-        m_host.setProtocol(std::move(created));
+        setProtocol(std::move(created));
         m_factory.openWithSettings(*protocol());
     }
     p = protocol();

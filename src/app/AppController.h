@@ -36,7 +36,8 @@ struct MenuState {
     bool deviceSubmenuEnabled = true;
     bool dataLoggerVisible = false;
     bool dataLoggerEnabled = false;
-    bool pwParaVisible = false; // "&Einstellbare Parameter", "&Fest eingestellte Parameter"
+    bool adjustableParaVisible = false; // "&Einstellbare Parameter"
+    bool pwParaVisible = false;         // "&Fest eingestellte Parameter"
     bool hwParaVisible = false; // "F&achmannparameter", "S&icherheitsparameter", "&Find Adr"
     std::optional<QString> homeCaption;
     std::optional<QString> mailCaption;
@@ -54,6 +55,15 @@ public:
     enum Panel { PanelLogo = 0, PanelProtocol = 1, PanelPort = 2, PanelStatus = 3, PanelClock = 4 };
     static constexpr std::uint32_t KeepAliveInterval = 60000;
     static constexpr std::uint32_t KeepAliveQuietSpan = 240000;
+    // The adapter's answer to the keep-alive test is read this long after the request.
+    static constexpr std::uint32_t AdapterAnswerWait = 200;
+    // An eBus adapter that was ready at start gets this long before the first scan.
+    static constexpr std::uint32_t EBusSettleWait = 1000;
+
+    // The main timer's phases: splash, connect, the regular tick, and quitting without a
+    // settings file.
+    enum class MainPhase { Splash, Connect, Running, Quit };
+    static std::uint32_t intervalOf(MainPhase phase);
 
     AppController(Services& services, ShellView& view, ProtocolFactory& factory,
                   QString startDirectory);
@@ -83,13 +93,17 @@ public:
     ProtocolHost& host() { return m_host; }
     TBusProtocol* protocol() const { return m_host.CurrentProtocol(); }
     Timer& mainTimer() { return *m_mainTimer; }
+    MainPhase mainPhase() const { return m_phase; }
     Timer& keepAliveTimer() { return *m_keepAlive; }
     const VyrSettings& settings() const { return m_settings; }
     const MenuState& menus() const { return m_menus; }
     const QString& startDirectory() const { return m_startDirectory; }
     QString iniPath() const;
     bool iniExists() const { return m_iniExists; }
-    const QString& protocolText() const { return m_protocolText; }
+    ProtocolKind protocolKind() const { return m_protocolKind; }
+    QString protocolText() const { return protocolName(m_protocolKind); }
+    // Whether a timer-driven wait (eBus settling, the adapter's answer) is running.
+    bool waiting() const { return m_eBusSettle->isActive() || m_adapterAnswer->isActive(); }
     bool interfaceReady() const { return m_interfaceReady; }
     QString titleText() const;
     const QString& caption() const { return m_caption; }
@@ -107,6 +121,11 @@ public:
 
 private:
     void selectProtocol();
+    void setPhase(MainPhase phase);
+    void setProtocol(std::unique_ptr<TBusProtocol> p);
+    void eBusSettled();
+    void readAdapterAnswer();
+    QString protocolPanelText() const;
     void connectStep();
     void regularTick(bool connectTick);
     void setCaption(const QString& caption);
@@ -125,15 +144,21 @@ private:
     VyrSettings m_settings;
     MenuState m_menus;
     bool m_iniExists = false;
-    QString m_protocolText;
+    ProtocolKind m_protocolKind = ProtocolKind::SCom;
     bool m_interfaceReady = false;
     QString m_caption;
     int m_lang = 2;
     bool m_scanActive = false;
     bool m_shutDown = false;
     int m_idleHook = 0;
+    MainPhase m_phase = MainPhase::Splash;
     std::unique_ptr<Timer> m_mainTimer;
     std::unique_ptr<Timer> m_keepAlive;
+    std::unique_ptr<Timer> m_eBusSettle;
+    std::unique_ptr<Timer> m_adapterAnswer;
+    // Where the running adapter test waits for its answer.
+    TBusProtocol* m_adapterTestProtocol = nullptr;
+    PolledPort* m_adapterTestPort = nullptr;
     TraceLogPane* m_tracePane = nullptr;
     QPointer<QObject> m_traceWindow;
 

@@ -140,9 +140,9 @@ bool QtProtocolFactory::portPresent(const SerialConfig& c) const {
 
 PolledPort* QtProtocolFactory::bluetoothPort(TBusProtocol& p) {
     if (auto* s = scom(p))
-        return s->Bluetooth ? &s->btPort() : nullptr;
+        return s->bluetooth() ? &s->btPort() : nullptr;
     if (auto* v = ccom(p))
-        return v->Bluetooth ? &v->btPort() : nullptr;
+        return v->bluetooth() ? &v->btPort() : nullptr;
     return nullptr;
 }
 
@@ -153,7 +153,7 @@ void QtProtocolFactory::sendRawByte(TBusProtocol& p, std::uint8_t b) {
 
 int QtProtocolFactory::handshakeState(const TBusProtocol& p) const {
     if (auto* s = scom(const_cast<TBusProtocol&>(p)))
-        return s->HsState;
+        return static_cast<int>(s->handshakeState());
     return -1;
 }
 

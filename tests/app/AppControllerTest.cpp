@@ -1,5 +1,5 @@
-#include "FakeShell.h"
 #include "app/AppController.h"
+#include "FakeShell.h"
 #include "app/MessageTable.h"
 #include "core/IniFile.h"
 #include "sim/runtime/SimRuntime.h"
@@ -91,6 +91,7 @@ TEST_F(ShellTest, SettingsShowTheirMenuEntries) {
     EXPECT_EQ(m.mailCaption.value_or(""), "x@y.z");
     EXPECT_TRUE(m.pwParaVisible);
     EXPECT_FALSE(m.deviceSubmenuVisible) << "logo QXV hides the device submenu";
+    EXPECT_FALSE(m.adjustableParaVisible) << "and the adjustable parameters";
     EXPECT_TRUE(m.dataLoggerVisible) << "any non-zero number is true";
     EXPECT_EQ(ui.status[AppController::PanelLogo], "QXV");
     EXPECT_EQ(app->titleText(), "Prod 3.8.1");
@@ -152,6 +153,7 @@ TEST_F(ShellTest, MissingIniQuitsAtTheFirstTickWritingNothing) {
 TEST_F(ShellTest, MainTimerRunsItsStartStates) {
     writeSettled("[Interface]\r\nProtocol=CoCo\r\n");
     start();
+    EXPECT_EQ(app->mainPhase(), AppController::MainPhase::Splash);
     EXPECT_EQ(app->mainTimer().interval(), 200u);
     rt.runFor(200);
     EXPECT_EQ(view.splashes, 1);
@@ -257,6 +259,32 @@ TEST_F(ShellTest, EBusRunIsStoredAsSComWithItsBusKeys) {
     EXPECT_EQ(ini.readInteger("Interface", "StopCntr", 0), 7);
 }
 
+TEST_F(ShellTest, ReadyEBusAdapterSettlesASecondBeforeTheScan) {
+    writeSettled("[Interface]\r\nProtocol=eBUS\r\nInst=1\r\n");
+    factory.setupOpens = true;
+    ui.answers = {Answer::Yes};
+    start();
+    runToConnected();
+    EXPECT_EQ(ui.status[AppController::PanelStatus], "Waiting for eBus...");
+    EXPECT_EQ(view.terminals, 1) << "the window goes on while the adapter settles";
+    EXPECT_TRUE(app->waiting());
+    rt.runFor(998);
+    EXPECT_EQ(app->busScansStarted, 0);
+    rt.runFor(2);
+    EXPECT_EQ(app->busScansStarted, 1);
+    EXPECT_FALSE(app->waiting());
+
+    // Ended before the second is up: no scan on a protocol that is gone.
+    app->shutdown();
+    writeSettled("[Interface]\r\nProtocol=eBUS\r\nInst=1\r\n");
+    ui.answers = {Answer::Yes};
+    start();
+    runToConnected();
+    app->shutdown();
+    rt.runFor(2000);
+    EXPECT_EQ(app->busScansStarted, 0);
+}
+
 TEST_F(ShellTest, DeclinedEBusStaysOffline) {
     writeSettled("[Interface]\r\nProtocol=EBUS\r\n");
     ui.answers = {Answer::No};
@@ -310,7 +338,7 @@ struct KeepAliveTest : ShellTest {
         writeSettled("[Interface]\r\nInst=1\r\n");
         factory.btPort = true;
         start();
-        protocol()->PollTimer->start();
+        protocol()->pollTimer().start();
     }
     int adapterTests() const {
         int n = 0;
@@ -325,7 +353,7 @@ TEST_F(KeepAliveTest, AdapterTestOnceAMinuteWithNothingQueued) {
     EXPECT_EQ(adapterTests(), 1);
     EXPECT_EQ(factory.bt.writes.size(), 1u);
     EXPECT_EQ(factory.bt.purges, 1);
-    EXPECT_TRUE(protocol()->PollTimer->isActive()) << "the poll restarts after the test";
+    EXPECT_TRUE(protocol()->pollTimer().isActive()) << "the poll restarts after the test";
     rt.runFor(120000 + 500); // each test takes its 200 ms
     EXPECT_EQ(adapterTests(), 3);
 }
@@ -345,8 +373,25 @@ TEST_F(KeepAliveTest, AnExchangeDueWithinFourMinutesStopsTheTest) {
     protocol()->Cancel(&x);
 }
 
+TEST_F(KeepAliveTest, AnswerIsReadAfterItsWaitAndNotForAProtocolSwitchedMeanwhile) {
+    rt.runFor(60000 + 100);
+    ASSERT_EQ(adapterTests(), 1);
+    EXPECT_EQ(factory.bt.reads, 0) << "the answer is read 200 ms after the request";
+    EXPECT_FALSE(protocol()->pollTimer().isActive());
+    rt.runFor(150);
+    EXPECT_EQ(factory.bt.reads, 1);
+    EXPECT_TRUE(protocol()->pollTimer().isActive());
+
+    rt.runFor(60000);
+    ASSERT_EQ(adapterTests(), 2);
+    app->setupCommand(ProtocolKind::CCom); // a new protocol while the test waits
+    rt.runFor(500);
+    EXPECT_EQ(factory.bt.reads, 1);
+    EXPECT_FALSE(app->waiting());
+}
+
 TEST_F(KeepAliveTest, NoTestWithoutThePollTimer) {
-    protocol()->PollTimer->stop();
+    protocol()->pollTimer().stop();
     rt.runFor(180000);
     EXPECT_EQ(adapterTests(), 0);
 }

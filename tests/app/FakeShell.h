@@ -48,6 +48,7 @@ public:
         return 0;
     }
     std::uint16_t Read(QByteArray& bytes) override {
+        ++reads;
         bytes = answer;
         return answer.isEmpty() ? 107 : 0;
     }
@@ -58,6 +59,7 @@ public:
     std::vector<QByteArray> writes;
     QByteArray answer;
     int purges = 0;
+    int reads = 0;
 };
 
 class FakeFactory : public ProtocolFactory {
@@ -89,7 +91,7 @@ public:
         if (setupOpens)
             p.Open();
         if (setupStartsPoll)
-            p.PollTimer->start();
+            p.pollTimer().start();
     }
     QStringList listSerialPorts() const override { return ports; }
     PolledPort* bluetoothPort(TBusProtocol&) override { return btPort ? &bt : nullptr; }

@@ -152,6 +152,43 @@ TEST_F(MainWindowTest, EscOnTheDataLoggerAsksFirst) {
     EXPECT_FALSE(form->FindFormByName("frmDataLogger"));
 }
 
+TEST_F(MainWindowTest, ExitClosesTheChildWindowsOneByOneOnATimer) {
+    start("[Language]\r\nInstLang=1\r\nLang=1\r\n[Interface]\r\nProtocol=COCO\r\n");
+    TSComTerminal* t = terminal();
+    ASSERT_NE(t, nullptr);
+    t->toggleLogFile();
+    t->appendLine("Tx: 52 10 ");
+    form->addChild(new QWidget);
+    ASSERT_EQ(form->mdiArea()->subWindowList().size(), 2);
+    const QString ini = QDir(dir.path()).filePath("Vyr.ini");
+    const auto iniText = [&] {
+        QFile f(ini);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = iniText();
+
+    form->menus().exit->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(form->mdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(form->isVisible());
+    form->close(); // a second request while the first waits changes nothing
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(form->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(iniText(), before) << "settings are written after the windows";
+    rt.runFor(100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form->mdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(form->isVisible());
+    rt.runFor(100);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(iniText().contains("[Statusbar]")) << "written back at the end";
+
+    // The terminal's last lines reached its log file when it closed.
+    QFile log(QDir(dir.path()).filePath("terminal.tmp"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().endsWith("Tx: 52 10 \r\n"));
+}
+
 TEST_F(MainWindowTest, MissingIniClosesTheWindowWithoutWriting) {
     form = std::make_unique<TMainForm>(rt, ui, factory, dir.path());
     form->show();

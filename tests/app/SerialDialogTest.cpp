@@ -103,9 +103,9 @@ TEST_F(SerialDialogTest, BluetoothOpensThePolledPortWithoutUsbOrEcho) {
     dlg.setBaudText("9600");
     dlg.connectPort();
     ASSERT_TRUE(scom->IsOpen()) << ui.messages.join("|").toStdString();
-    EXPECT_TRUE(scom->Bluetooth);
-    EXPECT_TRUE(scom->PollTimer->isActive());
-    EXPECT_EQ(scom->PollTimer->interval(), 30u);
+    EXPECT_TRUE(scom->bluetooth());
+    EXPECT_TRUE(scom->pollTimer().isActive());
+    EXPECT_EQ(scom->pollTimer().interval(), 30u);
     EXPECT_FALSE(scom->Settings.USB);
     EXPECT_FALSE(scom->Settings.Echo);
     EXPECT_TRUE(scom->btPort().PortName().startsWith("COM"));
@@ -120,6 +120,35 @@ TEST_F(SerialDialogTest, VozuZorDialogOffersItsRates) {
     EXPECT_EQ(dlg.windowTitle(), "COM-Port VozuZor");
     EXPECT_EQ(dlg.baudList()->findText("19200"), -1);
     EXPECT_TRUE(dlg.connectButton()->toolTip().contains("RGT760,RGT780"));
+}
+
+TEST_F(SerialDialogTest, OpticalAdapterTestWaitsOnATimerAndKeepsTheDialogOpen) {
+    sim::RigOptions o;
+    o.protocol = sim::WireProtocol::VozuZor;
+    rig = std::make_unique<sim::SimRig>(rt, o);
+    auto p = std::make_unique<TVozuZorProtocol>(host, rig->makeSerialLine(), rig->makePolledPort());
+    TCComStpDlg dlg(*p, services);
+    dlg.connectPort();
+    ASSERT_TRUE(p->IsOpen()) << ui.messages.join("|").toStdString();
+    dlg.show();
+    dlg.optoTest();
+    EXPECT_EQ(ui.messages.value(0), "Remove Adapter from device!");
+    EXPECT_TRUE(dlg.adapterTestRunning());
+    EXPECT_FALSE(dlg.testButton()->isEnabled());
+    dlg.reject();
+    EXPECT_TRUE(dlg.isVisible()) << "no closing while the answer is awaited";
+    dlg.optoTest(); // no second test on top
+    EXPECT_EQ(ui.messages.size(), 1);
+    rt.runFor(TSerialStpDlg::AdapterAnswerWait - 1);
+    EXPECT_TRUE(dlg.adapterTestRunning());
+    rt.runFor(2);
+    EXPECT_FALSE(dlg.adapterTestRunning());
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_TRUE(ui.messages[1] == "Adapter Test OK!" || ui.messages[1] == "Adapter Test failed!");
+    EXPECT_TRUE(dlg.testButton()->isEnabled());
+    EXPECT_TRUE(static_cast<bool>(p->comPort().onReceive)) << "the protocol reads its line again";
+    dlg.reject();
+    EXPECT_FALSE(dlg.isVisible());
 }
 
 namespace {
@@ -233,7 +262,7 @@ TEST(ShellOnTheSimulator, BluetoothAdapterIsTestedOnceAMinuteWhileIdle) {
     TBusProtocol* p = form.controller().protocol();
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(factory.openWithSettings(*p));
-    ASSERT_TRUE(p->PollTimer->isActive());
+    ASSERT_TRUE(p->pollTimer().isActive());
     const auto tests = [&] {
         return std::count(factory.btWrites.begin(), factory.btWrites.end(),
                           QByteArray("\xFF\xF0\x00", 3));
@@ -242,7 +271,7 @@ TEST(ShellOnTheSimulator, BluetoothAdapterIsTestedOnceAMinuteWhileIdle) {
     EXPECT_EQ(tests(), 0);
     rt.runFor(1500);
     EXPECT_EQ(tests(), 1);
-    EXPECT_TRUE(p->PollTimer->isActive()) << "polling resumes after the test";
+    EXPECT_TRUE(p->pollTimer().isActive()) << "polling resumes after the test";
     rt.runFor(60000);
     EXPECT_EQ(tests(), 2);
 }

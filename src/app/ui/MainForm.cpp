@@ -1,18 +1,17 @@
 #include "MainForm.h"
 
 #include "app/MessageTable.h"
-#include "app/PrintLayout.h"
 #include "app/ShellRules.h"
 #include "app/busstruct/BusStructWindow.h"
 #include "app/ui/PictureViewer.h"
 #include "app/ui/SComTerminal.h"
 #include "app/ui/ScanConnector.h"
+#include "app/ui/ShellPrinter.h"
 #include "app/ui/SmallDialogs.h"
 #include "app/ui/SplashWin.h"
 #include "app/ui/TextViewer.h"
 #include "core/TextFileChannel.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -23,12 +22,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenuBar>
-#include <QPageSetupDialog>
-#include <QPainter>
-#include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QMenu>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
@@ -74,7 +68,8 @@ TMainForm::TMainForm(Runtime& rt, UserInterface& ui, ProtocolFactory& factory,
                      QString startDirectory, QWidget* parent)
     : QMainWindow(parent),
       m_shellUi(std::make_unique<ShellUserInterface>(ui, *this)), m_services{rt, *m_shellUi},
-      m_factory(factory) {
+      m_factory(factory), m_printer(std::make_unique<ShellPrinter>(m_services.ui)),
+      m_closeTimer(rt.createTimer()) {
     setObjectName(QStringLiteral("MainForm"));
     m_mdi = new QMdiArea(this);
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -84,13 +79,19 @@ TMainForm::TMainForm(Runtime& rt, UserInterface& ui, ProtocolFactory& factory,
     m_mdi->viewport()->setMouseTracking(true);
     m_mdi->viewport()->installEventFilter(this);
     buildStatusBar();
-    buildMenus();
+    m_ui.build(*this);
     m_controller =
         std::make_unique<AppController>(m_services, *this, factory, std::move(startDirectory));
     m_controller->host().MainWindowHandle = this;
     m_scan = std::make_unique<ScanConnector>(*this);
     m_controller->startBusScan = [this] { m_scan->scan().Scan(); };
     m_controller->scanRunning = [this] { return m_scan->scan().ScanActive(); };
+    m_closeTimer->setInterval(CloseStepMs);
+    m_closeTimer->setCallback([this] {
+        m_closeTimer->stop();
+        close();
+    });
+    connectMenus();
     retranslate();
 }
 
@@ -149,49 +150,27 @@ void TMainForm::setStatusText(const QString& text) {
     m_services.ui.setStatusText(AppController::PanelStatus, text);
 }
 
-QMenu* TMainForm::addMenu(QMenu* parent, const QString& name, const char* text) {
-    QMenu* m = parent ? parent->addMenu(QString()) : menuBar()->addMenu(QString());
-    m->setObjectName(name);
-    m_menus[m->objectName()] = m;
-    m_sourceTexts[m->objectName()] = text;
-    return m;
-}
-
-QAction* TMainForm::addAction(QMenu* menu, const QString& name, const char* text,
-                              void (TMainForm::*slot)(), const QKeySequence& key) {
-    auto* a = new QAction(this);
-    a->setObjectName(name);
-    if (!key.isEmpty())
-        a->setShortcut(key);
-    if (menu)
-        menu->addAction(a);
-    else
-        QMainWindow::addAction(a); // keys without a visible menu entry
-    if (slot)
-        connect(a, &QAction::triggered, this, slot);
-    m_actions[a->objectName()] = a;
-    m_sourceTexts[a->objectName()] = text;
-    return a;
-}
-
 QAction* TMainForm::action(const QString& objectName) const {
-    const auto it = m_actions.find(objectName);
-    return it == m_actions.end() ? nullptr : it->second;
+    for (const ShellMenus::Text& t : m_ui.texts)
+        if (t.action && t.action->objectName() == objectName)
+            return t.action;
+    for (QAction* a : {m_ui.toolVira2, m_ui.toolEBus})
+        if (a && a->objectName() == objectName)
+            return a;
+    return nullptr;
 }
 
-void TMainForm::buildMenus() {
-    QMenu* file = addMenu(nullptr, "mnuDatei", QT_TR_NOOP("&Datei"));
-    QMenu* open = addMenu(file, "mnuOeffnen", QT_TR_NOOP("Öffnen"));
-    connect(addAction(open, "mnuOpenStat", QT_TR_NOOP("&Statistik"), nullptr), &QAction::triggered,
-            this, [this] {
-                openTextFile(QStringLiteral("strcStatDateiOeffnen"),
-                             QStringLiteral("strcFilterSTADateiOeffnen"), QStringLiteral("STA"));
-            });
-    connect(addAction(open, "mnuOpenProt", QT_TR_NOOP("&Protokoll"), nullptr), &QAction::triggered,
-            this, [this] {
-                openTextFile(QStringLiteral("strcProtDateiOeffnen"), QString(),
-                             QStringLiteral("LOG;*.TXT"));
-            });
+void TMainForm::connectMenus() {
+    const ShellMenus& u = m_ui;
+    const auto on = [this](QAction* a, auto slot) { connect(a, &QAction::triggered, this, slot); };
+    on(u.openStatistics, [this] {
+        openTextFile(QStringLiteral("strcStatDateiOeffnen"),
+                     QStringLiteral("strcFilterSTADateiOeffnen"), QStringLiteral("STA"));
+    });
+    on(u.openProtocolFile, [this] {
+        openTextFile(QStringLiteral("strcProtDateiOeffnen"), QString(),
+                     QStringLiteral("LOG;*.TXT"));
+    });
     const auto param = [this] {
         openTextFile(QStringLiteral("strcParamDateiOeffnen"), QString(),
                      QStringLiteral("EPM;*.EPK"));
@@ -200,114 +179,52 @@ void TMainForm::buildMenus() {
         openTextFile(QStringLiteral("strcParamDateiOeffnen"),
                      QStringLiteral("strcFilterEPBDateiOeffnen"), QStringLiteral("EPB"));
     };
-    connect(addAction(open, "mnuOpenEinstell", QT_TR_NOOP("&Einstellbare Parameter"), nullptr),
-            &QAction::triggered, this, param);
-    connect(addAction(open, "mnuOpenFest", QT_TR_NOOP("&Fest eingestellte Parameter"), nullptr),
-            &QAction::triggered, this, fixed);
-    connect(addAction(open, "mnuOpenFachmann", QT_TR_NOOP("F&achmannparameter"), nullptr),
-            &QAction::triggered, this, param);
-    connect(addAction(open, "mnuOpenSicherheit", QT_TR_NOOP("S&icherheitsparameter"), nullptr),
-            &QAction::triggered, this, fixed);
-    addAction(open, "mnuOpenGrafik", QT_TR_NOOP("&Grafik"), &TMainForm::openPicture);
-    addAction(file, "mnuDrucken", QT_TR_NOOP("D&rucken"), &TMainForm::printActive,
-              QKeySequence(Qt::CTRL | Qt::Key_P));
-    addAction(file, "mnuDruckerEinrichten", QT_TR_NOOP("Drucker &einrichten"),
-              &TMainForm::printerSetup);
-    file->addSeparator();
-    addAction(file, "mnuBeenden", QT_TR_NOOP("&Beenden"), &TMainForm::requestClose);
-
-    QMenu* windows = addMenu(nullptr, "mnuFenster", QT_TR_NOOP("&Fenster"));
-    connect(addAction(windows, "mnuCascade", QT_TR_NOOP("Ü&berlappend"), nullptr),
-            &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
-    connect(addAction(windows, "mnuArrange", QT_TR_NOOP("&Symbole anordnen"), nullptr),
-            &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
-
-    QMenu* extras = addMenu(nullptr, "mnuExtras", QT_TR_NOOP("E&xtras"));
-    addAction(extras, "mnuTerminal", QT_TR_NOOP("&Terminal"), &TMainForm::openTerminal);
-    connect(addAction(extras, "mnuFindAdr", QT_TR_NOOP("&Find Adr"), nullptr), &QAction::triggered,
-            this, [this] { m_scan->scan().FindAddress(); });
-    connect(addAction(extras, "mnuBusscan", QT_TR_NOOP("&Busscan"), nullptr, Qt::Key_F3),
-            &QAction::triggered, this, [this] { m_scan->scan().Scan(); });
-    QMenu* devices = addMenu(extras, "mnuGeraete", QT_TR_NOOP("KL&D/RGT/VM"));
-    connect(addAction(devices, "mnuKLD400Veldor", "KLD400 VELDOR", nullptr), &QAction::triggered,
-            this, [this] { m_scan->openOfflineDevice(); });
-    QMenu* options = addMenu(extras, "mnuOptionen", QT_TR_NOOP("&Optionen"));
-    QMenu* iface = addMenu(options, "mnuSchnittstelle", QT_TR_NOOP("Sch&nittstelle"));
-    connect(addAction(iface, "mnueBusSetup", QT_TR_NOOP("&eBUS"), nullptr), &QAction::triggered,
-            this, [this] { m_controller->setupCommand(ProtocolKind::EBus); });
-    connect(addAction(iface, "mnuVira2Setup", QT_TR_NOOP("&VIRA2"), nullptr), &QAction::triggered,
-            this, [this] { m_controller->setupCommand(ProtocolKind::SCom); });
-    connect(addAction(iface, "mnuVozuZorSetup", QT_TR_NOOP("&VozuZor"), nullptr),
-            &QAction::triggered, this, [this] { m_controller->setupCommand(ProtocolKind::CCom); });
-    QMenu* languages = addMenu(options, "mnuSprache", QT_TR_NOOP("&Sprache"));
-    auto* group = new QActionGroup(this);
-    const char* langTexts[] = {QT_TR_NOOP("&Deutsch"),     QT_TR_NOOP("&Englisch"),
-                               QT_TR_NOOP("&USA"),         QT_TR_NOOP("&Französisch"),
-                               QT_TR_NOOP("&Spanisch"),    QT_TR_NOOP("&Italienisch"),
-                               QT_TR_NOOP("&Tschechisch"), QT_TR_NOOP("Japanese")};
-    for (int tag = 1; tag <= 8; ++tag) {
-        QAction* a =
-            addAction(languages, QStringLiteral("mnuLang%1").arg(tag), langTexts[tag - 1], nullptr);
-        a->setCheckable(true);
-        a->setData(tag);
-        // USA, Czech and Japanese are not offered in the menu.
-        a->setVisible(tag != 3 && tag != 7 && tag != 8);
-        group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, tag] { m_controller->switchLanguage(tag); });
+    on(u.openAdjustable, param);
+    on(u.openFixed, fixed);
+    on(u.openExpert, param);
+    on(u.openSafety, fixed);
+    on(u.openPicture, [this] { openPicture(); });
+    on(u.print, [this] { printActive(); });
+    on(u.printerSetup, [this] { printerSetup(); });
+    on(u.exit, [this] { requestClose(); });
+    connect(u.cascade, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
+    connect(u.arrange, &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
+    on(u.terminal, [this] { openTerminal(); });
+    on(u.findAddress, [this] { m_scan->scan().FindAddress(); });
+    on(u.busScan, [this] { m_scan->scan().Scan(); });
+    on(u.offlineDevice, [this] { m_scan->openOfflineDevice(); });
+    on(u.eBusSetup, [this] { m_controller->setupCommand(ProtocolKind::EBus); });
+    on(u.vira2Setup, [this] { m_controller->setupCommand(ProtocolKind::SCom); });
+    on(u.vozuZorSetup, [this] { m_controller->setupCommand(ProtocolKind::CCom); });
+    for (QAction* a : u.languages) {
+        const int tag = a->data().toInt();
+        on(a, [this, tag] { m_controller->switchLanguage(tag); });
     }
-
-    QMenu* info = addMenu(nullptr, "mnuInfo", QT_TR_NOOP("&Info"));
-    addAction(info, "mnuAbout", QT_TR_NOOP("Ü&ber"), &TMainForm::showAbout);
-    addAction(info, "mnuHome", "", &TMainForm::openHome);
-    addAction(info, "mnuMail", "", &TMainForm::openMail);
-
-    // "Functions": keys only.
-    addAction(nullptr, "mnuNext", QT_TR_NOOP("Next"), &TMainForm::nextWindow, Qt::Key_F6);
-    connect(addAction(nullptr, "mnuStopScan", QT_TR_NOOP("Stop Scan"), nullptr, Qt::Key_F9),
-            &QAction::triggered, this, [this] { m_scan->scan().StopScan(); });
-    addAction(nullptr, "mnuPrevious", QT_TR_NOOP("Previous"), &TMainForm::previousWindow,
-              Qt::Key_F5);
-    addAction(nullptr, "mnuClose", QT_TR_NOOP("Close"), &TMainForm::closeActiveWindow,
-              Qt::Key_Escape);
-    addAction(nullptr, "mnuClipboard", QT_TR_NOOP("Clipboard"), &TMainForm::copyToClipboard,
-              Qt::Key_F7);
-    connect(addAction(nullptr, "mnuSaveBitmap", QT_TR_NOOP("SaveBitmap"), nullptr, Qt::Key_F8),
-            &QAction::triggered, this, [this] { saveBitmap(); });
-
-    QMenu* dev = addMenu(nullptr, "mnuEntwicklung", QT_TR_NOOP("&Entwicklung"));
-    QAction* trigger = addAction(dev, "mnueBusTrigger", QT_TR_NOOP("eBus-Trigger"), nullptr);
-    trigger->setCheckable(true);
-    connect(trigger, &QAction::triggered, this, [this] { m_controller->toggleEBusTrigger(); });
-
-    m_toolBar = addToolBar(QString());
-    m_toolBar->setObjectName(QStringLiteral("ToolBarVyr"));
-    m_toolBar->setVisible(false);
-    QAction* vira2 = m_toolBar->addAction(QStringLiteral("VIra2"));
-    vira2->setObjectName(QStringLiteral("tbVira2"));
-    vira2->setToolTip(QStringLiteral("VIra2"));
-    connect(vira2, &QAction::triggered, this,
-            [this] { m_controller->setupCommand(ProtocolKind::SCom); });
-    QAction* ebus = m_toolBar->addAction(QStringLiteral("eBUS"));
-    ebus->setObjectName(QStringLiteral("tbEBus"));
-    ebus->setToolTip(QStringLiteral("eBUS"));
-    connect(ebus, &QAction::triggered, this,
-            [this] { m_controller->setupCommand(ProtocolKind::EBus); });
-    m_actions[vira2->objectName()] = vira2;
-    m_actions[ebus->objectName()] = ebus;
+    on(u.about, [this] { showAbout(); });
+    on(u.home, [this] { openHome(); });
+    on(u.mail, [this] { openMail(); });
+    on(u.next, [this] { nextWindow(); });
+    on(u.stopScan, [this] { m_scan->scan().StopScan(); });
+    on(u.previous, [this] { previousWindow(); });
+    on(u.close, [this] { closeActiveWindow(); });
+    on(u.clipboard, [this] { copyToClipboard(); });
+    on(u.saveBitmap, [this] { saveBitmap(); });
+    on(u.eBusTrigger, [this] { m_controller->toggleEBusTrigger(); });
+    on(u.toolVira2, [this] { m_controller->setupCommand(ProtocolKind::SCom); });
+    on(u.toolEBus, [this] { m_controller->setupCommand(ProtocolKind::EBus); });
 }
 
 void TMainForm::retranslate() {
-    for (const auto& [name, source] : m_sourceTexts) {
-        if (!*source)
+    for (const ShellMenus::Text& t : m_ui.texts) {
+        if (!*t.source)
             continue;
-        const QString text = tr(source);
-        if (auto m = m_menus.find(name); m != m_menus.end())
-            m->second->setTitle(text);
-        else if (auto a = m_actions.find(name); a != m_actions.end())
-            a->second->setText(text);
+        if (t.menu)
+            t.menu->setTitle(tr(t.source));
+        else
+            t.action->setText(tr(t.source));
     }
-    if (m_toolBar)
-        m_toolBar->setWindowTitle(tr("Werkzeuge"));
+    if (m_ui.toolBar)
+        m_ui.toolBar->setWindowTitle(tr("Werkzeuge"));
     if (m_controller)
         menusChanged();
 }
@@ -322,42 +239,38 @@ void TMainForm::menusChanged() {
     if (!m_controller)
         return;
     const MenuState& m = m_controller->menus();
-    m_menus["mnuSprache"]->menuAction()->setVisible(m.languageMenuVisible);
-    for (int tag = 1; tag <= 8; ++tag)
-        m_actions[QStringLiteral("mnuLang%1").arg(tag)]->setChecked(tag == m.checkedLanguage);
+    const ShellMenus& u = m_ui;
+    u.languageMenu->menuAction()->setVisible(m.languageMenuVisible);
+    for (QAction* a : u.languages)
+        a->setChecked(a->data().toInt() == m.checkedLanguage);
     const bool eBus = m.eBusSetupVisible && m_factory.available(ProtocolKind::EBus);
     const bool vira2 = m.vira2SetupVisible && m_factory.available(ProtocolKind::SCom);
-    m_actions["mnueBusSetup"]->setVisible(eBus);
-    m_actions["mnuVira2Setup"]->setVisible(vira2);
-    m_actions["mnuVozuZorSetup"]->setVisible(m.vozuZorSetupVisible &&
-                                             m_factory.available(ProtocolKind::CCom));
-    m_actions["tbEBus"]->setVisible(m_factory.available(ProtocolKind::EBus));
-    m_actions["tbVira2"]->setVisible(m_factory.available(ProtocolKind::SCom));
+    u.eBusSetup->setVisible(eBus);
+    u.vira2Setup->setVisible(vira2);
+    u.vozuZorSetup->setVisible(m.vozuZorSetupVisible && m_factory.available(ProtocolKind::CCom));
+    u.toolEBus->setVisible(m_factory.available(ProtocolKind::EBus));
+    u.toolVira2->setVisible(m_factory.available(ProtocolKind::SCom));
     const bool toolBar = m.toolBarVisible && (eBus || vira2);
-    if (toolBar != m_toolBar->isVisible()) {
-        m_toolBar->setVisible(toolBar);
+    if (toolBar != u.toolBar->isVisible()) {
+        u.toolBar->setVisible(toolBar);
         placeTerminal();
     }
-    m_menus["mnuEntwicklung"]->menuAction()->setVisible(m.developmentVisible);
-    m_actions["mnueBusTrigger"]->setChecked(m.eBusTriggerChecked);
-    m_actions["mnuOpenEinstell"]->setVisible(m.pwParaVisible);
-    m_actions["mnuOpenFest"]->setVisible(m.pwParaVisible);
-    m_actions["mnuOpenFachmann"]->setVisible(m.hwParaVisible);
-    m_actions["mnuOpenSicherheit"]->setVisible(m.hwParaVisible);
-    m_actions["mnuFindAdr"]->setVisible(m.hwParaVisible);
-    QAction* scan = m_actions["mnuBusscan"];
-    scan->setVisible(m.busScanVisible);
-    scan->setEnabled(m.busScanEnabled);
-    scan->setText(m.busScanShortCaption ? QStringLiteral("Scan") : tr("&Busscan"));
-    QAction* devices = m_menus["mnuGeraete"]->menuAction();
-    devices->setVisible(m.deviceSubmenuVisible);
-    devices->setEnabled(m.deviceSubmenuEnabled);
-    QAction* home = m_actions["mnuHome"];
-    home->setVisible(m.homeCaption.has_value());
-    home->setText(m.homeCaption.value_or(QString()));
-    QAction* mail = m_actions["mnuMail"];
-    mail->setVisible(m.mailCaption.has_value());
-    mail->setText(m.mailCaption.value_or(QString()));
+    u.development->menuAction()->setVisible(m.developmentVisible);
+    u.eBusTrigger->setChecked(m.eBusTriggerChecked);
+    u.openAdjustable->setVisible(m.adjustableParaVisible);
+    u.openFixed->setVisible(m.pwParaVisible);
+    u.openExpert->setVisible(m.hwParaVisible);
+    u.openSafety->setVisible(m.hwParaVisible);
+    u.findAddress->setVisible(m.hwParaVisible);
+    u.busScan->setVisible(m.busScanVisible);
+    u.busScan->setEnabled(m.busScanEnabled);
+    u.busScan->setText(m.busScanShortCaption ? QStringLiteral("Scan") : tr("&Busscan"));
+    u.devices->menuAction()->setVisible(m.deviceSubmenuVisible);
+    u.devices->menuAction()->setEnabled(m.deviceSubmenuEnabled);
+    u.home->setVisible(m.homeCaption.has_value());
+    u.home->setText(m.homeCaption.value_or(QString()));
+    u.mail->setVisible(m.mailCaption.has_value());
+    u.mail->setText(m.mailCaption.value_or(QString()));
 }
 
 void TMainForm::setCaption(const QString& caption) {
@@ -548,54 +461,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TMainForm::printerSetup() {
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPageSetupDialog dlg(m_printer.get(), this);
-    dlg.exec();
+    m_printer->setup(this);
 }
 
 void TMainForm::printActive() {
-    QMdiSubWindow* sub = m_mdi->activeSubWindow();
-    if (!sub || !sub->widget())
-        return;
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dlg(m_printer.get(), this);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    const QString caption = sub->windowTitle();
-    if (m_services.ui.askOkCancel(QStringLiteral("Printing \"") + caption + QLatin1Char('"')) !=
-        Answer::Ok)
-        return;
-    QPainter painter;
-    if (!painter.begin(m_printer.get())) {
-        m_services.ui.showError(tr("Drucken nicht möglich"));
-        return;
-    }
-    if (auto* viewer = qobject_cast<TextViewer*>(sub->widget())) {
-        // Page units of 0.1 mm.
-        const double scale = m_printer->resolution() / 254.0;
-        painter.scale(scale, scale);
-        QFont font(QStringLiteral("Courier New"));
-        font.setStyleHint(QFont::Monospace);
-        font.setPixelSize(TextPrint::FontHeight);
-        painter.setFont(font);
-        const auto pages =
-            TextPrint::layout(caption, viewer->memo()->toPlainText().split(QLatin1Char('\n')));
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (i > 0)
-                m_printer->newPage();
-            for (const PrintedText& t : pages[i])
-                painter.drawText(t.at, t.text);
-        }
-    } else {
-        // Picture viewers and every other window: the caption and the window's picture over
-        // the page.
-        painter.drawText(QPoint(10, 10 + painter.fontMetrics().ascent()), caption);
-        painter.drawImage(painter.viewport(), sub->widget()->grab().toImage());
-    }
-    painter.end();
-    sub->widget()->update();
+    m_printer->print(m_mdi->activeSubWindow(), this);
 }
 
 void TMainForm::showAbout() {
@@ -621,21 +491,33 @@ void TMainForm::openMail() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {
-    if (!m_closing) {
-        m_closing = true;
-        const int children = static_cast<int>(m_mdi->subWindowList().size());
-        for (int i = 0; i < children; ++i) {
-            const auto list = m_mdi->subWindowList();
-            if (list.isEmpty())
-                break;
-            m_mdi->setActiveSubWindow(list.front());
-            if (QMdiSubWindow* active = m_mdi->activeSubWindow())
-                active->close();
-            DelayMs(m_services.rt, 100);
+    // The child windows close one at a time, 100 ms apart, on a timer; meanwhile further close
+    // requests change nothing.
+    if (m_closeStep == CloseStep::Open) {
+        m_closeStep = CloseStep::ClosingChildren;
+        m_childrenToClose = static_cast<int>(m_mdi->subWindowList().size());
+    }
+    if (m_closeStep == CloseStep::ClosingChildren) {
+        if (m_closeTimer->isActive() || closeNextChild()) {
+            e->ignore();
+            return;
         }
+        m_closeStep = CloseStep::Closed;
         m_controller->shutdown();
     }
     e->accept();
+}
+
+bool TMainForm::closeNextChild() {
+    const auto list = m_mdi->subWindowList();
+    if (m_childrenToClose <= 0 || list.isEmpty())
+        return false;
+    --m_childrenToClose;
+    m_mdi->setActiveSubWindow(list.front());
+    if (QMdiSubWindow* active = m_mdi->activeSubWindow())
+        active->close();
+    m_closeTimer->start();
+    return true;
 }
 
 } // namespace ardulen

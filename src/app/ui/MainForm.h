@@ -2,6 +2,7 @@
 
 #include "app/AppController.h"
 #include "app/ShellView.h"
+#include "app/ui/ShellMenus.h"
 #include "app/ui/Translator.h"
 #include "core/Services.h"
 #include "core/UserInterface.h"
@@ -10,20 +11,17 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
-#include <map>
 #include <memory>
 
 class QMdiArea;
 class QMdiSubWindow;
-class QMenu;
 class QAction;
-class QToolBar;
-class QPrinter;
 
 namespace ardulen {
 
 class TSComTerminal;
 class ScanConnector;
+class ShellPrinter;
 
 // The main window: a frame for the child windows, the menus, the status bar and the main
 // timer. Its logic lives in AppController; this shows it and forwards the user's commands.
@@ -43,6 +41,8 @@ public:
     QMdiArea* mdiArea() const { return m_mdi; }
     TSComTerminal* terminal() const;
     QString panelText(int panel) const;
+    const ShellMenus& menus() const { return m_ui; }
+    // An entry by its object name (tests); none for an unknown name.
     QAction* action(const QString& objectName) const;
 
     // Brings an open child window of that name (ignoring case) to the front.
@@ -91,30 +91,31 @@ protected:
 private:
     class ShellUserInterface;
 
+    // Closing: the child windows one by one, then the controller's shutdown.
+    enum class CloseStep { Open, ClosingChildren, Closed };
+    static constexpr std::uint32_t CloseStepMs = 100;
+
     void buildStatusBar();
-    void buildMenus();
+    void connectMenus();
     void retranslate();
-    QAction* addAction(QMenu* menu, const QString& name, const char* text,
-                       void (TMainForm::*slot)(), const QKeySequence& key = {});
-    QMenu* addMenu(QMenu* parent, const QString& name, const char* text);
     void onPanel(int panel, const QString& text);
     void placeTerminal();
+    bool closeNextChild();
 
     std::unique_ptr<ShellUserInterface> m_shellUi;
-    std::unique_ptr<QPrinter> m_printer;
     Services m_services;
     ProtocolFactory& m_factory;
+    std::unique_ptr<ShellPrinter> m_printer;
+    std::unique_ptr<Timer> m_closeTimer;
     Translator m_translator;
     std::unique_ptr<AppController> m_controller;
     std::unique_ptr<ScanConnector> m_scan;
     QMdiArea* m_mdi = nullptr;
-    QToolBar* m_toolBar = nullptr;
+    ShellMenus m_ui;
     std::array<QLabel*, 5> m_panels{};
-    std::map<QString, const char*> m_sourceTexts; // object name -> German source text
-    std::map<QString, QAction*> m_actions;
-    std::map<QString, QMenu*> m_menus;
     QPointer<QWidget> m_splash;
-    bool m_closing = false;
+    CloseStep m_closeStep = CloseStep::Open;
+    int m_childrenToClose = 0;
     QRect m_terminalPlace; // where the terminal was put, until the user moves it
 };
 

@@ -59,6 +59,9 @@ void TSComTerminal::detach() {
     if (TBusProtocol* p = m_host.CurrentProtocol())
         p->Cancel(&m_ping);
     m_saveTimer.stop();
+    // Without this the lines since the last save tick (up to a minute) would be lost.
+    if (m_log.finish(m_model.lineList()))
+        clearPane();
     if (onClosing)
         onClosing();
 }

@@ -18,6 +18,7 @@
 #include <QSerialPortInfo>
 #include <QTime>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace ardulen {
 
@@ -44,7 +45,10 @@ QString portText(const QString& comName, const SerialPortList& list) {
 
 TSerialStpDlg::TSerialStpDlg(SerialDialogKind kind, TBusProtocol& protocol, Services& services,
                              QWidget* parent)
-    : QDialog(parent), m_kind(kind), m_protocol(protocol), m_services(services) {
+    : QDialog(parent), m_kind(kind), m_protocol(protocol), m_services(services),
+      m_answerTimer(services.rt.createTimer()) {
+    m_answerTimer->setInterval(AdapterAnswerWait);
+    m_answerTimer->setCallback([this] { finishAdapterTest(); });
     auto* grid = new QGridLayout(this);
     m_portLabel = new QLabel(this);
     m_port = new QComboBox(this);
@@ -193,12 +197,21 @@ void TSerialStpDlg::setBaudText(const QString& text) {
 
 void TSerialStpDlg::showState() {
     const bool open = protocolOpen();
+    const bool idle = !adapterTestRunning();
     m_stateOn->setChecked(open);
     m_stateOff->setChecked(!open);
-    m_connect->setEnabled(!open);
-    m_find->setEnabled(!open);
-    m_disconnect->setEnabled(open);
-    m_test->setEnabled(open);
+    m_connect->setEnabled(!open && idle);
+    m_find->setEnabled(!open && idle);
+    m_disconnect->setEnabled(open && idle);
+    m_test->setEnabled(open && idle);
+    m_close->setEnabled(idle);
+}
+
+void TSerialStpDlg::done(int result) {
+    // The test's answer is read from the protocol's port: no closing before it came.
+    if (adapterTestRunning())
+        return;
+    QDialog::done(result);
 }
 
 bool TSerialStpDlg::connectedShown() const {
@@ -290,12 +303,11 @@ void TSerialStpDlg::logLine(const QString& line) {
 }
 
 void TSerialStpDlg::optoTest() {
-    UserInterface& ui = m_services.ui;
+    if (adapterTestRunning() || !protocolOpen())
+        return;
     const bool bluetooth = m_kind == SerialDialogKind::Vira2
-                               ? static_cast<TSComProtocol&>(m_protocol).Bluetooth
-                               : static_cast<TVozuZorProtocol&>(m_protocol).Bluetooth;
-    const QString ok = QStringLiteral("Adapter Test OK!");
-    const QString failed = QStringLiteral("Adapter Test failed!");
+                               ? static_cast<TSComProtocol&>(m_protocol).bluetooth()
+                               : static_cast<TVozuZorProtocol&>(m_protocol).bluetooth();
     if (bluetooth) {
         PolledPort& bt = m_kind == SerialDialogKind::Vira2
                              ? static_cast<TSComProtocol&>(m_protocol).btPort()
@@ -303,38 +315,60 @@ void TSerialStpDlg::optoTest() {
         const QByteArray request("\xFF\xF0\x00", 3);
         logLine(QStringLiteral("Adapter Test SendStr: ") + hexOf(request));
         bt.Purge();
-        m_protocol.PollTimer->stop();
+        m_protocol.pollTimer().stop();
         bt.Write(request);
-        DelayMs(m_services.rt, 100);
+        m_adapterTest = AdapterTest::Bluetooth;
+        m_answerTimer->start();
+        showState();
+        return;
+    }
+    m_services.ui.showMessage(QStringLiteral("Remove Adapter from device!"));
+    if (m_kind == SerialDialogKind::Vira2) {
+        auto& s = static_cast<TSComProtocol&>(m_protocol);
+        const bool echo = s.echo();
+        s.setEcho(false);
+        const int result = s.DirectExchange(':', 239, nullptr, 0);
+        s.setEcho(echo);
+        showAdapterResult(result == 239);
+        return;
+    }
+    SerialLine& line = static_cast<TVozuZorProtocol&>(m_protocol).comPort();
+    m_setAsideReceive = std::move(line.onReceive);
+    line.onReceive = nullptr;
+    line.write(QByteArray(1, static_cast<char>(0xEF)));
+    m_adapterTest = AdapterTest::Optical;
+    m_answerTimer->start();
+    showState();
+}
+
+void TSerialStpDlg::finishAdapterTest() {
+    m_answerTimer->stop();
+    const AdapterTest test = std::exchange(m_adapterTest, AdapterTest::None);
+    showState();
+    if (test == AdapterTest::Bluetooth) {
+        PolledPort& bt = m_kind == SerialDialogKind::Vira2
+                             ? static_cast<TSComProtocol&>(m_protocol).btPort()
+                             : static_cast<TVozuZorProtocol&>(m_protocol).btPort();
         QByteArray answer;
         const bool read = bt.Read(answer) == 0;
         if (read)
             logLine(QStringLiteral("Adapter Test ReadStr: ") + hexOf(answer));
-        m_protocol.PollTimer->start();
-        ui.showMessage(read && SerialSetup::bluetoothAdapterAnswerOk(answer) ? ok : failed);
-        return;
+        m_protocol.pollTimer().start();
+        showAdapterResult(read && SerialSetup::bluetoothAdapterAnswerOk(answer));
+    } else if (test == AdapterTest::Optical) {
+        SerialLine& line = static_cast<TVozuZorProtocol&>(m_protocol).comPort();
+        const QByteArray answer = line.read(256);
+        line.onReceive = std::move(m_setAsideReceive);
+        m_setAsideReceive = nullptr;
+        logLine(QStringLiteral("Adapter Test: ") + hexOf(answer) + QLatin1Char(' ') +
+                QString::number(answer.size()));
+        showAdapterResult(answer.size() == 1 && static_cast<std::uint8_t>(answer[0]) == 239);
     }
-    ui.showMessage(QStringLiteral("Remove Adapter from device!"));
-    if (m_kind == SerialDialogKind::Vira2) {
-        auto& s = static_cast<TSComProtocol&>(m_protocol);
-        const bool echo = s.Echo;
-        s.Echo = false;
-        const int result = s.DirectExchange(':', 239, nullptr, 0);
-        s.Echo = echo;
-        ui.showMessage(result == 239 ? ok : failed);
-        return;
-    }
-    auto& v = static_cast<TVozuZorProtocol&>(m_protocol);
-    SerialLine& line = v.comPort();
-    auto receive = std::move(line.onReceive);
-    line.onReceive = nullptr;
-    line.write(QByteArray(1, static_cast<char>(0xEF)));
-    DelayMs(m_services.rt, 100);
-    const QByteArray answer = line.read(256);
-    line.onReceive = std::move(receive);
-    logLine(QStringLiteral("Adapter Test: ") + hexOf(answer) + QLatin1Char(' ') +
-            QString::number(answer.size()));
-    ui.showMessage(answer.size() == 1 && static_cast<std::uint8_t>(answer[0]) == 239 ? ok : failed);
+}
+
+void TSerialStpDlg::showAdapterResult(bool ok) {
+    m_services.ui.showMessage(ok ? QStringLiteral("Adapter Test OK!")
+                                 : QStringLiteral("Adapter Test failed!"));
 }
 
 TSComStpDlg::TSComStpDlg(TSComProtocol& protocol, Services& services, QWidget* parent)

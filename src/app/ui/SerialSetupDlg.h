@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/SerialSetupModel.h"
+#include "comm/SerialLine.h"
 #include "comm/serial/SerialSettings.h"
+#include "core/Runtime.h"
 #include "core/Services.h"
 
 #include <QDialog>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -41,6 +44,10 @@ public:
     void clickDtr(bool on);
     void clickRts(bool on);
     bool connectedShown() const;
+    // Whether the adapter test waits for its answer (the dialog stays open until then).
+    bool adapterTestRunning() const { return m_adapterTest != AdapterTest::None; }
+    // The adapter's answer is read this long after the test byte.
+    static constexpr std::uint32_t AdapterAnswerWait = 100;
 
     QComboBox* portList() const { return m_port; }
     QComboBox* baudList() const { return m_baud; }
@@ -51,10 +58,14 @@ public:
     QPushButton* disconnectButton() const { return m_disconnect; }
     QPushButton* testButton() const { return m_test; }
 
+    void done(int result) override;
+
 protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    enum class AdapterTest { None, Bluetooth, Optical };
+
     void retranslate();
     void showState();
     void boxesToControls(const SerialSetup::Boxes& b);
@@ -63,6 +74,8 @@ private:
     bool protocolOpen() const;
     bool openProtocol(const SComSettings& record);
     void logLine(const QString& line);
+    void finishAdapterTest();
+    void showAdapterResult(bool ok);
 
     SerialDialogKind m_kind;
     TBusProtocol& m_protocol;
@@ -84,6 +97,10 @@ private:
     QPushButton* m_close = nullptr;
     QRadioButton* m_stateOn = nullptr;
     QRadioButton* m_stateOff = nullptr;
+    AdapterTest m_adapterTest = AdapterTest::None;
+    std::unique_ptr<Timer> m_answerTimer;
+    // The line's receiver, set aside while the optical test reads the line itself.
+    decltype(SerialLine::onReceive) m_setAsideReceive;
 };
 
 // "COM-Port VIra2".

@@ -1,7 +1,9 @@
 #include "app/QtProtocolFactory.h"
+#include "app/ShutdownSignals.h"
 #include "app/SingleInstance.h"
 #include "app/ui/EBusSetupDlg.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/SComTerminal.h"
 #include "app/ui/ScanConnector.h"
 #include "app/ui/SerialSetupDlg.h"
 #include "core/QtRuntime.h"
@@ -29,9 +31,13 @@ int main(int argc, char** argv) {
     const QCommandLineOption openDevice(
         QStringLiteral("open-device"),
         QStringLiteral("Open the window of the first device the scan identifies."));
+    const QCommandLineOption terminalLog(
+        QStringLiteral("terminal-log"),
+        QStringLiteral("Start the terminal's log file as soon as the terminal opens."));
     args.addOption(screenshot);
     args.addOption(delay);
     args.addOption(openDevice);
+    args.addOption(terminalLog);
     args.process(app);
 
     QtUserInterface ui;
@@ -48,6 +54,24 @@ int main(int argc, char** argv) {
     installSerialSetupDialogs(factory, form.services(), &form);
     installEBusSetupDialog(factory, form.services(), &form);
     form.showMaximized();
+
+    // A logout, a service stop or Ctrl-C ends the program as File > Exit does. A modal dialog
+    // is closed first, so that its caller has returned before the window closes.
+    QTimer signalClose;
+    signalClose.setInterval(50);
+    QObject::connect(&signalClose, &QTimer::timeout, &form, [&form, &signalClose] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+            return;
+        }
+        signalClose.stop();
+        form.requestClose();
+    });
+    ShutdownSignals shutdownSignals([&signalClose](int) {
+        if (!signalClose.isActive())
+            signalClose.start();
+    });
+
     form.start();
     QTimer deviceWatch;
     if (args.isSet(openDevice)) {
@@ -60,6 +84,17 @@ int main(int argc, char** argv) {
             }
         });
         deviceWatch.start(200);
+    }
+    QTimer logWatch;
+    if (args.isSet(terminalLog)) {
+        QObject::connect(&logWatch, &QTimer::timeout, &form, [&form, &logWatch] {
+            if (TSComTerminal* t = form.terminal()) {
+                logWatch.stop();
+                if (!t->logFileRunning())
+                    t->toggleLogFile();
+            }
+        });
+        logWatch.start(100);
     }
     if (args.isSet(screenshot)) {
         const QString file = args.value(screenshot);

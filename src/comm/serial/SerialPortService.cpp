@@ -2,11 +2,34 @@
 
 #include "comm/serial/SerialPortList.h"
 
+#include <QFileInfo>
+
 #include <cerrno>
+#include <fcntl.h>
 #include <linux/serial.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ardulen {
+
+namespace {
+
+// A regular file, a directory or a character device such as /dev/null is no terminal line.
+bool isTerminalDevice(const QString& path) {
+    const QByteArray name = path.toLocal8Bit();
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISCHR(st.st_mode))
+        return false;
+    const int fd = ::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return true; // busy or not permitted: the open's own reason says more
+    const bool tty = ::isatty(fd) == 1;
+    ::close(fd);
+    return tty;
+}
+
+} // namespace
 
 bool setLowLatency(int fd) {
     if (fd < 0)
@@ -48,7 +71,9 @@ bool SerialPortService::open(const QString& portName, std::uint32_t baud) {
     }
     m_port.setPortName(device);
     if (!m_port.open(QIODevice::ReadWrite)) {
-        if (m_port.error() == QSerialPort::PermissionError)
+        if (QFileInfo::exists(device) && !isTerminalDevice(device))
+            m_error = device + QStringLiteral(": not a serial port");
+        else if (m_port.error() == QSerialPort::PermissionError)
             m_error = device + QStringLiteral(": Permission denied. Add your user to the group "
                                               "'dialout' (sudo usermod -aG dialout $USER) and log "
                                               "in again.");
@@ -61,7 +86,8 @@ bool SerialPortService::open(const QString& portName, std::uint32_t baud) {
         m_port.setParity(QSerialPort::NoParity) && m_port.setStopBits(QSerialPort::OneStop) &&
         m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (!lineOk) {
-        m_error = device + QStringLiteral(": ") + m_port.errorString();
+        m_error = device + (isTerminalDevice(device) ? QStringLiteral(": ") + m_port.errorString()
+                                                     : QStringLiteral(": not a serial port"));
         m_port.close();
         return false;
     }

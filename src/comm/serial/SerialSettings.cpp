@@ -18,6 +18,22 @@ QString serialPortNameOf(const SComSettings& record) {
     return QStringLiteral("COM") + QString::number(record.PortNumber);
 }
 
+QString serialOpenErrorText(const SComSettings& record, const QString& reason) {
+    // A device path is named alone: the port number beside it means nothing then.
+    if (!record.Device.isEmpty()) {
+        if (reason.startsWith(record.Device + QLatin1Char(':')))
+            return QStringLiteral("Can not open ") + reason;
+        QString text = QStringLiteral("Can not open ") + record.Device;
+        if (!reason.isEmpty())
+            text += QStringLiteral(": ") + reason;
+        return text;
+    }
+    QString text = QStringLiteral("Can not open Com-") + QString::number(record.PortNumber);
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    return text;
+}
+
 bool SerialOpen(SerialLine& port, const SComSettings& record, UserInterface& ui) {
     if (!serialBaudIndex(record.BaudRate))
         return false;
@@ -29,10 +45,7 @@ bool SerialOpen(SerialLine& port, const SComSettings& record, UserInterface& ui)
         port.setRts(record.RTS);
         return true;
     }
-    QString text = QStringLiteral("Can not open Com-") + QString::number(record.PortNumber);
-    if (const QString why = port.errorText(); !why.isEmpty())
-        text += QLatin1Char('\n') + why;
-    ui.showError(text);
+    ui.showError(serialOpenErrorText(record, port.errorText()));
     return false;
 }
 

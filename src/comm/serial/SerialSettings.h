@@ -37,9 +37,13 @@ std::optional<int> serialBaudIndex(std::uint32_t baud);
 // "COM" + number, or the configured device path.
 QString serialPortNameOf(const SComSettings& record);
 
+// "Can not open Com-" + number and the reason on the next line; with a device path
+// "Can not open " + the path and the reason.
+QString serialOpenErrorText(const SComSettings& record, const QString& reason);
+
 // Opens `port` with the record: rate from the table (an unknown rate returns false without
 // touching the port), closes it first when open, clears line errors, sets DTR and RTS.
-// A failure shows "Can not open Com-" + number (and the reason) and returns false.
+// A failure shows serialOpenErrorText and returns false.
 bool SerialOpen(SerialLine& port, const SComSettings& record, UserInterface& ui);
 
 } // namespace ardulen
