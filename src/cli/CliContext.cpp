@@ -43,15 +43,9 @@ bool ExchangeWatcher::event(QEvent* e) {
 }
 
 CliContext::CliContext(GlobalOptions options)
-    : m_opt(std::move(options)), m_ebusDevice{0, m_opt.ebusMaster, m_opt.ebusSlave} {
-    m_idleHook = m_rt.addIdleHook([this] {
-        if (TBusProtocol* p = m_host.CurrentProtocol())
-            p->Run();
-    });
-}
+    : m_opt(std::move(options)), m_ebusDevice{0, m_opt.ebusMaster, m_opt.ebusSlave} {}
 
 CliContext::~CliContext() {
-    m_rt.removeIdleHook(m_idleHook);
     m_host.setProtocol(nullptr);
 }
 

@@ -74,7 +74,6 @@ private:
     Services m_services{m_rt, m_ui};
     ProtocolHost m_host{m_services};
     ExchangeWatcher m_watcher;
-    int m_idleHook = 0;
 };
 
 } // namespace ardulen::cli

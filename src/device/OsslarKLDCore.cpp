@@ -213,7 +213,8 @@ bool OsslarKLDCore::event(QEvent* e) {
     const Message* m = messageOf(e);
     if (!m)
         return QObject::event(e);
-    TXChgBytes* x = exchangeOf(*m);
+    // Only a message about our own exchange counts: a freed one may have had its address.
+    TXChgBytes* x = isAbout(*m, m_xchgProcess.get()) ? m_xchgProcess.get() : nullptr;
     switch (m->id) {
     case MsgId::ItemAnswered:
         onItemAnswered(x, static_cast<int>(m->wParam));
@@ -231,7 +232,6 @@ bool OsslarKLDCore::event(QEvent* e) {
 }
 
 void OsslarKLDCore::onItemAnswered(TXChgBytes* x, int index) {
-    // Only the pointer is compared: a message may name an exchange that is gone.
     if (!x || x != m_xchgProcess.get())
         return;
     m_viewProcess.Dispatch(*x, index);

@@ -4,6 +4,7 @@
 #include "support/RecordingUserInterface.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace ardulen;
 
@@ -114,4 +115,15 @@ TEST_F(ExchangeTest, SortByCommandKeepsDevicesApartAndDropsUnknownLetters) {
     x.SortByCommand();
     EXPECT_EQ(order(), "R9 R2 R4");
     EXPECT_EQ(stray->Cmd, 'Q'); // dropped from the exchange, still alive with its owner
+}
+
+TEST_F(ExchangeTest, MessageAboutAFreedExchangeDoesNotMatchOneAtTheSameAddress) {
+    auto first = std::make_unique<TXChgBytes>(services, &window);
+    Message m = exchangeMessage(MsgId::ExchangeDone, 0, first.get());
+    EXPECT_TRUE(isAbout(m, first.get()));
+    first.reset();
+    auto second = std::make_unique<TXChgBytes>(services, &window);
+    m.lParam = exchangeParam(second.get()); // the allocator may well hand out the same memory
+    EXPECT_FALSE(isAbout(m, second.get()));
+    EXPECT_FALSE(isAbout(m, nullptr));
 }

@@ -1,5 +1,6 @@
 #include "comm/BusProtocol.h"
 #include "sim/runtime/SimRuntime.h"
+#include "support/HostRig.h"
 #include "support/MessageRecorder.h"
 #include "support/RecordingUserInterface.h"
 
@@ -25,30 +26,23 @@ public:
         TBusProtocol::FinishExchange();
         ScheduleQueue();
     }
+    void Run() override {
+        if (idleRuns)
+            TBusProtocol::Run();
+    }
     using TBusProtocol::actionTimer;
     using TBusProtocol::FailOtherProtocol;
     using TBusProtocol::ScheduleQueue;
     bool open = true;
+    bool idleRuns = true;
     std::vector<TXChgBytes*> begun;
 };
 
-struct QueueTest : ::testing::Test {
-    SimRuntime rt{1000};
-    test::RecordingUserInterface ui;
-    Services services{rt, ui};
-    ProtocolHost host{services};
-    test::MessageRecorder window{&rt};
+struct QueueTest : ::testing::Test, test::HostRig {
     FakeProtocol* proto = nullptr;
     std::vector<std::unique_ptr<TXChgBytes>> owned;
 
-    int idleHook = 0;
-
     void SetUp() override {
-        // As the main window does: the idle handler runs the current protocol.
-        idleHook = rt.addIdleHook([this] {
-            if (TBusProtocol* p = host.CurrentProtocol())
-                p->Run();
-        });
         auto p = std::make_unique<FakeProtocol>(host);
         proto = p.get();
         host.setProtocol(std::move(p));
@@ -191,8 +185,8 @@ TEST_F(QueueTest, ScheduleWithOverdueHeadFiresAfterFiveMs) {
     TXChgBytes* held = occupy();
     TXChgBytes* x = exchange(0);
     proto->Enqueue(x);
-    rt.removeIdleHook(idleHook); // only the timer may start it now
-    rt.runFor(30);               // the head is overdue now
+    proto->idleRuns = false; // only the timer may start it now
+    rt.runFor(30);           // the head is overdue now
     proto->Cancel(held);
     const Tick start = rt.now();
     proto->ScheduleQueue();

@@ -58,18 +58,9 @@ struct EBusEndToEnd : ::testing::Test {
     Services services{rt, ui};
     ProtocolHost host{services};
     test::MessageRecorder window{&rt};
-    int hook = 0;
 
-    void SetUp() override {
-        hook = rt.addIdleHook([this] {
-            if (TBusProtocol* p = host.CurrentProtocol())
-                p->Run();
-        });
-    }
-    void TearDown() override {
-        host.setProtocol(nullptr);
-        rt.removeIdleHook(hook);
-    }
+    void SetUp() override {}
+    void TearDown() override { host.setProtocol(nullptr); }
     // Opens our library on `device`, writes four bytes through the device's acknowledged
     // write (two of them need escaping on the wire) and reads them back in one payload.
     void writeAndReadBack(const QString& device) {

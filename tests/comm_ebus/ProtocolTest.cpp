@@ -35,10 +35,6 @@ struct EBusProtocolTest : ::testing::Test {
 
     void SetUp() override {
         bus.setSynGenerator(true, 40);
-        rt.addIdleHook([this] {
-            if (TBusProtocol* p = host.CurrentProtocol())
-                p->Run();
-        });
         auto d = std::make_unique<sim::SimEBusDriver>(rt, bus);
         driver = d.get();
         auto p = std::make_unique<TeBusProtocol>(host, std::move(d));

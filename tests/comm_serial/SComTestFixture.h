@@ -4,6 +4,7 @@
 #include "MiniVira2.h"
 #include "comm/TraceLog.h"
 #include "comm/serial/SComProtocol.h"
+#include "support/HostRig.h"
 #include "support/MessageRecorder.h"
 #include "support/RecordingUserInterface.h"
 
@@ -20,14 +21,8 @@ public:
     QStringList lines;
 };
 
-// A VIra2 protocol on a scripted line with a small device behind it, in virtual time; the idle
-// hook runs the protocol as the main window does.
-struct SComFixture : ::testing::Test {
-    SimRuntime rt{1000};
-    RecordingUserInterface ui;
-    Services services{rt, ui};
-    ProtocolHost host{services};
-    MessageRecorder window{&rt};
+// A VIra2 protocol on a scripted line with a small device behind it, in virtual time.
+struct SComFixture : ::testing::Test, test::HostRig {
     MessageRecorder trace{&rt};
     RecordingPane pane;
     FakeSerialLine* line = nullptr;
@@ -37,10 +32,6 @@ struct SComFixture : ::testing::Test {
     std::vector<std::unique_ptr<TXChgBytes>> owned;
 
     void SetUp() override {
-        rt.addIdleHook([this] {
-            if (TBusProtocol* p = host.CurrentProtocol(); p && p->IsOpen())
-                p->Run();
-        });
         auto l = std::make_unique<FakeSerialLine>(rt);
         auto b = std::make_unique<FakePolledPort>();
         line = l.get();

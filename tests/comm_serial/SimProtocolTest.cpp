@@ -5,6 +5,7 @@
 #include "sim/core/SimRig.h"
 #include "sim/core/SimSerialLine.h"
 #include "sim/runtime/SimRuntime.h"
+#include "support/HostRig.h"
 #include "support/MessageRecorder.h"
 #include "support/RecordingUserInterface.h"
 
@@ -15,21 +16,11 @@ using namespace ardulen::sim;
 
 namespace {
 
-struct SimProtocol : ::testing::Test {
-    SimRuntime rt{1000};
-    test::RecordingUserInterface ui;
-    Services services{rt, ui};
-    ProtocolHost host{services};
-    test::MessageRecorder window{&rt};
+struct SimProtocol : ::testing::Test, test::HostRig {
     std::unique_ptr<SimRig> rig;
     std::vector<std::unique_ptr<TXChgBytes>> owned;
 
-    void SetUp() override {
-        rt.addIdleHook([this] {
-            if (TBusProtocol* p = host.CurrentProtocol(); p && p->IsOpen())
-                p->Run();
-        });
-    }
+    void SetUp() override {}
     void TearDown() override {
         for (auto& x : owned)
             if (host.CurrentProtocol())

@@ -1,6 +1,7 @@
 #include "comm/serial/VozuZorProtocol.h"
 #include "FakeLines.h"
 #include "MiniVozuZor.h"
+#include "support/HostRig.h"
 #include "support/MessageRecorder.h"
 #include "support/RecordingUserInterface.h"
 
@@ -24,12 +25,7 @@ QByteArray withCheck(std::initializer_list<int> list) {
     return t;
 }
 
-struct VozuZor : ::testing::Test {
-    SimRuntime rt{1000};
-    RecordingUserInterface ui;
-    Services services{rt, ui};
-    ProtocolHost host{services};
-    MessageRecorder window{&rt};
+struct VozuZor : ::testing::Test, test::HostRig {
     FakeSerialLine* line = nullptr;
     FakePolledPort* bt = nullptr;
     TVozuZorProtocol* proto = nullptr;
@@ -37,10 +33,6 @@ struct VozuZor : ::testing::Test {
     std::vector<std::unique_ptr<TXChgBytes>> owned;
 
     void SetUp() override {
-        rt.addIdleHook([this] {
-            if (TBusProtocol* p = host.CurrentProtocol(); p && p->IsOpen())
-                p->Run();
-        });
         auto l = std::make_unique<FakeSerialLine>(rt);
         auto b = std::make_unique<FakePolledPort>();
         line = l.get();

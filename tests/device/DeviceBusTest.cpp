@@ -60,10 +60,6 @@ struct DeviceBusTest : ::testing::Test {
         };
         rt.callAfter(100, burnerTick);
 
-        rt.addIdleHook([this] {
-            if (TBusProtocol* p = host.CurrentProtocol())
-                p->Run();
-        });
         SComSettings s;
         s.Device = QStringLiteral("/dev/sim");
         s.BaudRate = 9600;

@@ -66,26 +66,18 @@ struct DeviceWindowTest : ::testing::Test {
     DeviceEntry entry;
     FakeView view;
     std::unique_ptr<OsslarKLDCore> core;
-    int hook = 0;
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(test::writeTestSymbolFile(dir.path(), "0001240"));
         ASSERT_TRUE(test::writeTestSymbolFile(dir.path(), "0002240"));
-        hook = rt.addIdleHook([this] {
-            if (TBusProtocol* p = host.CurrentProtocol())
-                p->Run();
-        });
         auto p = std::make_unique<test::SimMemoryProtocol>(host, rt, memory);
         proto = p.get();
         host.setProtocol(std::move(p));
         entry.DisplayName = "KLD400 VELDOR -Fw01";
         entry.SymbolBase = "0001240";
     }
-    void TearDown() override {
-        core.reset();
-        rt.removeIdleHook(hook);
-    }
+    void TearDown() override { core.reset(); }
     void open() {
         core = std::make_unique<OsslarKLDCore>(DeviceWindowContext{host, busDevices, dir.path()},
                                                entry, view);

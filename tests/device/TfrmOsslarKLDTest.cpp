@@ -37,24 +37,16 @@ struct WindowTest : ::testing::Test {
     QTemporaryDir dir;
     DeviceEntry entry;
     QPointer<TfrmOsslarKLD> window;
-    int hook = 0;
 
     void SetUp() override {
         ASSERT_TRUE(test::writeTestSymbolFile(dir.path(), "0001240"));
-        hook = rt.addIdleHook([this] {
-            if (TBusProtocol* p = host.CurrentProtocol())
-                p->Run();
-        });
         auto p = std::make_unique<test::SimMemoryProtocol>(host, rt, memory);
         proto = p.get();
         host.setProtocol(std::move(p));
         entry.DisplayName = "KLD400 VELDOR -Fw01";
         entry.SymbolBase = "0001240";
     }
-    void TearDown() override {
-        delete window.data();
-        rt.removeIdleHook(hook);
-    }
+    void TearDown() override { delete window.data(); }
     void open() { window = new TfrmOsslarKLD(host, entry, busDevices, dir.path()); }
     int passes() const {
         int n = 0;
