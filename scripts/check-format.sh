@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 clang_format=${CLANG_FORMAT:-clang-format}
 mode=(--dry-run -Werror)
 [ "${1:-}" = "--fix" ] && mode=(-i)
-find src sim tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
+find src sim tests bench fuzz tools -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
     xargs -0 "$clang_format" --style=file "${mode[@]}"

@@ -199,35 +199,6 @@ TEST_F(MainWindowTest, MissingIniClosesTheWindowWithoutWriting) {
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
-// Screenshots for the documentation when ARDULEN_SCREENSHOT_DIR names a folder.
-TEST_F(MainWindowTest, Screenshots) {
-    const QString out = qEnvironmentVariable("ARDULEN_SCREENSHOT_DIR");
-    if (out.isEmpty())
-        GTEST_SKIP() << "ARDULEN_SCREENSHOT_DIR not set";
-    start("[Language]\r\nInstLang=1\r\nLang=1\r\nSelectLang=1\r\n[Interface]\r\nProtocol=COCO\r\n"
-          "[Web]\r\nHome=www.example.com\r\n",
-          {1100, 640});
-    TSComTerminal* t = terminal();
-    t->model().showTime = true;
-    t->model().showDirection = true;
-    t->model().displayMode = DisplayMode::Hex;
-    const int bytes[] = {0x52, 0x10, 0x06, 0x00, 0x06, 0x44, 0x80, 0x06, 0x3C, 0x06};
-    Tick at = 2000;
-    for (int i = 0; i < 3; ++i)
-        for (int b : bytes) {
-            t->model().showByte(static_cast<std::uint8_t>(b), (b == 0x06 ? 'r' : 't'), at += 12);
-        }
-    t->appendLine("Tx: 52 10 ");
-    t->appendLine("Rx: 06 ");
-    for (auto [lang, name] : {std::pair{1, "de"}, std::pair{2, "en"}}) {
-        form->controller().switchLanguage(lang);
-        t->flush();
-        QCoreApplication::processEvents(); // pending layouts
-        ASSERT_TRUE(
-            form->grab().save(QDir(out).filePath(QString("main-terminal-%1.png").arg(name))));
-    }
-}
-
 TEST_F(MainWindowTest, PictureViewerShowsReadablePicturesOnly) {
     start("[Language]\r\nInstLang=1\r\nLang=1\r\n[Interface]\r\nProtocol=COCO\r\n");
     const QString good = QDir(dir.path()).filePath("pic.bmp");

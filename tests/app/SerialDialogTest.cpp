@@ -275,18 +275,3 @@ TEST(ShellOnTheSimulator, BluetoothAdapterIsTestedOnceAMinuteWhileIdle) {
     rt.runFor(60000);
     EXPECT_EQ(tests(), 2);
 }
-
-// A picture of the dialog for the documentation when ARDULEN_SCREENSHOT_DIR names a folder.
-TEST_F(SerialDialogTest, Screenshot) {
-    const QString out = qEnvironmentVariable("ARDULEN_SCREENSHOT_DIR");
-    if (out.isEmpty())
-        GTEST_SKIP() << "ARDULEN_SCREENSHOT_DIR not set";
-    makeVira2();
-    scom->Settings.PortNumber = 1;
-    TSComStpDlg dlg(*scom, services);
-    dlg.setBaudText("9600");
-    dlg.connectPort();
-    dlg.show();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(dlg.grab().save(QDir(out).filePath("serial-setup-de.png")));
-}
