@@ -14,6 +14,11 @@ struct FaultPlan {
     double insert = 0;    // a random byte arrives before it
     // Mean gap between bursts of foreign traffic towards the PC; 0 = none.
     std::uint32_t foreignEveryMs = 0;
+    // Chance per byte the device takes inside a telegram that another master's byte reaches the
+    // PC just before the device's answer to it.
+    double foreignInItem = 0;
+    // Chance per NAK the device sends that a foreign ACK reaches the PC just before it.
+    double foreignAckBeforeNak = 0;
     // Chance per byte the device receives while inside a telegram that it resets instead.
     double deviceReset = 0;
     // The device hears nothing and says nothing.
@@ -21,7 +26,7 @@ struct FaultPlan {
 
     bool any() const {
         return drop > 0 || corrupt > 0 || duplicate > 0 || insert > 0 || foreignEveryMs > 0 ||
-               deviceReset > 0 || silentDevice;
+               foreignInItem > 0 || foreignAckBeforeNak > 0 || deviceReset > 0 || silentDevice;
     }
 };
 

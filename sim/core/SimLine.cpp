@@ -44,8 +44,14 @@ void SimLine::sendFromPc(std::span<const std::uint8_t> bytes) {
 }
 
 void SimLine::sendFromDevice(std::span<const std::uint8_t> bytes) {
-    for (std::uint8_t b : bytes)
+    constexpr std::uint8_t Ack = 6, Nak = 21;
+    for (std::uint8_t b : bytes) {
+        if (b == Nak && roll(m_faults.foreignAckBeforeNak)) {
+            ++m_stats.foreign;
+            transmit(Dir::ToPc, Ack, m_devBusyUs);
+        }
         transmit(Dir::ToPc, b, m_devBusyUs);
+    }
 }
 
 void SimLine::transmit(Dir dir, std::uint8_t byte, std::uint64_t& busyUs) {
@@ -106,6 +112,11 @@ void SimLine::deliver(Dir dir, std::uint8_t byte) {
             ++m_stats.resets;
             m_device->reset();
             return;
+        }
+        if (m_device->midTelegram() && roll(m_faults.foreignInItem)) {
+            // Goes out now, so it reaches the PC ahead of the device's answer to this byte.
+            ++m_stats.foreign;
+            transmit(Dir::ToPc, static_cast<std::uint8_t>(m_rng()), m_devBusyUs);
         }
         m_device->receive(byte);
         return;

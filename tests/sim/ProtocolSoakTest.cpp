@@ -21,6 +21,17 @@ using namespace ardulen::sim;
 
 namespace {
 
+// Mixed: every fault of the line at once. The foreign classes are strict: each disturbance they
+// bring shows in the handshake, so every wrong result there is the protocol's fault.
+enum class Faults { Mixed, ForeignInItem, AckBeforeNak };
+
+// The soak label builds this file with the long count; the ordinary run keeps each case's own.
+#ifdef ARDULEN_SOAK_EXCHANGES
+constexpr int SoakExchanges = ARDULEN_SOAK_EXCHANGES;
+#else
+constexpr int SoakExchanges = 0;
+#endif
+
 struct SoakCase {
     const char* name;
     WireProtocol protocol;
@@ -28,6 +39,7 @@ struct SoakCase {
     bool bluetooth;
     std::uint32_t seed;
     int exchanges;
+    Faults faults = Faults::Mixed;
 };
 
 // Names the case in test listings (the default prints its bytes, pointer included).
@@ -68,26 +80,40 @@ protected:
 };
 
 TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
-    const SoakCase c = GetParam();
+    SoakCase c = GetParam();
+    if (SoakExchanges > 0)
+        c.exchanges = SoakExchanges;
     RigOptions o;
     o.protocol = c.protocol;
     o.baud = 9600;
     o.echo = c.echo;
     o.bluetooth = c.bluetooth;
     o.faults.seed = c.seed;
-    o.faults.drop = 0.004;
-    o.faults.corrupt = 0.004;
-    o.faults.duplicate = 0.002;
-    o.faults.insert = 0.002;
-    o.faults.deviceReset = 0.002;
-    o.faults.foreignEveryMs = 3000;
-    o.vozuzor.notReady = 0.02;
+    switch (c.faults) {
+    case Faults::Mixed:
+        o.faults.drop = 0.004;
+        o.faults.corrupt = 0.004;
+        o.faults.duplicate = 0.002;
+        o.faults.insert = 0.002;
+        o.faults.deviceReset = 0.002;
+        o.faults.foreignEveryMs = 3000;
+        o.vozuzor.notReady = 0.02;
+        break;
+    case Faults::ForeignInItem:
+        o.faults.foreignInItem = 0.02;
+        break;
+    case Faults::AckBeforeNak:
+        // Every NAK of the device, for a byte spoiled on its way or a foreign value the PC
+        // echoed, is overtaken by a foreign ACK. Spoiled bytes are echoed or answered in this
+        // handshake, so none of them may lead to a wrong result either.
+        o.faults.corrupt = 0.005;
+        o.faults.foreignInItem = 0.01;
+        o.faults.foreignAckBeforeNak = 1.0;
+        break;
+    }
+    const bool strict = c.faults != Faults::Mixed;
     SimRig rig(rt, o);
 
-    rt.addIdleHook([this] {
-        if (TBusProtocol* p = host.CurrentProtocol())
-            p->Run();
-    });
     auto proto = makeProtocol(rig, c);
     ASSERT_TRUE(proto);
     TBusProtocol* p = proto.get();
@@ -171,7 +197,7 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
             const auto space = eeprom ? DeviceMemory::Space::Eeprom : DeviceMemory::Space::Ram;
             for (int i = 0; i < count; ++i)
                 if (x->at(i)->Value != rig.memory().read(space, std::uint16_t(first + i))) {
-                    if (disturbed) {
+                    if (disturbed && !strict) {
                         ++undetectable;
                         break;
                     }
@@ -196,7 +222,7 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
                                                                 std::get<1>(w) == first + i &&
                                                                 std::get<2>(w) != values[i];
                                                      });
-                    if (damaged && disturbed) {
+                    if (damaged && disturbed && !strict) {
                         ++undetectable;
                         break;
                     }
@@ -223,8 +249,11 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
     EXPECT_EQ(lostWrites, 0);
     EXPECT_EQ(wrongReads, 0);
     EXPECT_LE(undetectable, c.exchanges / 500) << "more damaged results than chance explains";
-    EXPECT_GT(done, c.exchanges / 2) << "the line is disturbed, not dead";
     const auto& s = rig.line().stats();
+    EXPECT_GT(done, c.exchanges / 2) << "the line is disturbed, not dead";
+    if (strict) {
+        EXPECT_GT(s.foreign, 0u) << "the fault class never struck";
+    }
     std::printf("%s: %d done (%d writes), %d failed, %d undetectable; faults: %llu dropped %llu "
                 "corrupted %llu duplicated %llu inserted %llu foreign %llu resets\n",
                 c.name, done, doneWrites, failed, undetectable, (unsigned long long)s.dropped,
@@ -241,7 +270,15 @@ INSTANTIATE_TEST_SUITE_P(
                       SoakCase{"vira2_bt", WireProtocol::Vira2, true, true, 13, 1000},
                       SoakCase{"vozuzor_echo", WireProtocol::VozuZor, true, false, 21, 3000},
                       SoakCase{"vozuzor_plain", WireProtocol::VozuZor, false, false, 22, 1500},
-                      SoakCase{"vozuzor_bt", WireProtocol::VozuZor, false, true, 23, 1000}),
+                      SoakCase{"vozuzor_bt", WireProtocol::VozuZor, false, true, 23, 1000},
+                      SoakCase{"vira2_echo_foreign_in_item", WireProtocol::Vira2, true, false, 31,
+                               1500, Faults::ForeignInItem},
+                      SoakCase{"vira2_plain_foreign_in_item", WireProtocol::Vira2, false, false, 32,
+                               1500, Faults::ForeignInItem},
+                      SoakCase{"vira2_echo_ack_before_nak", WireProtocol::Vira2, true, false, 33,
+                               1500, Faults::AckBeforeNak},
+                      SoakCase{"vira2_plain_ack_before_nak", WireProtocol::Vira2, false, false, 34,
+                               1500, Faults::AckBeforeNak}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -21,9 +21,30 @@ constexpr int MaxBtErrors = 5;
 constexpr int MaxSyncRestarts = 3;
 // ... and after this many restarts following a pause.
 constexpr int MaxPauseRestarts = 10;
+// An item whose close the device keeps refuting is given up after this many repeats.
+constexpr int MaxDisputes = 5;
+// Beyond the two bytes on the wire: the device's turnaround and the adapter's latency.
+constexpr std::uint32_t ConfirmSlackMs = 20;
 
 bool inHandshake(SComState s) {
     return s >= SComState::Cmd && s <= SComState::Sync;
+}
+
+// The read letter of the space a write letter writes to; 0 when that space cannot be read.
+char readBackLetter(char writeCmd) {
+    for (std::size_t i = 0; i < std::size(SComWritePages); ++i)
+        if (SComWritePages[i] == writeCmd)
+            return SComReadPages[i];
+    switch (writeCmd) {
+    case 'S':
+        return 'D';
+    case 'Y':
+        return 'X';
+    case 'P':
+        return 'G';
+    default:
+        return 0;
+    }
 }
 
 } // namespace
@@ -145,24 +166,34 @@ void TSComProtocol::BeginExchange() {
     m_resyncCount = 0;
     m_syncRestarts = 0;
     m_pauseRestarts = 0;
+    m_disputes = 0;
+    m_unconfirmed.reset();
+    m_readBack = false;
     SendItem();
 }
 
 void TSComProtocol::FinishExchange() {
+    m_unconfirmed.reset();
+    m_readBack = false;
     TBusProtocol::FinishExchange();
     m_hsState = SComState::Free;
     ScheduleQueue();
 }
 
 void TSComProtocol::FailExchange() {
+    m_unconfirmed.reset();
+    m_readBack = false;
     TBusProtocol::FailExchange();
     m_hsState = SComState::Free;
 }
 
 void TSComProtocol::Cancel(TXChgBytes* x) {
     // The device may be inside a telegram: its next byte starts a resynchronisation.
-    if (x && x == current())
+    if (x && x == current()) {
         m_hsState = SComState::Sync;
+        m_unconfirmed.reset();
+        m_readBack = false;
+    }
     TBusProtocol::Cancel(x);
     if (!current())
         ScheduleQueue();
@@ -189,6 +220,9 @@ void TSComProtocol::schedule(SComAction action, std::uint8_t ch) {
         break;
     case SComAction::ForeignPause:
         ms = 500;
+        break;
+    case SComAction::ConfirmWait:
+        ms = confirmWaitMs();
         break;
     case SComAction::None:
     case SComAction::ProcessQueue:
@@ -260,6 +294,13 @@ void TSComProtocol::ActionTimerTick() {
         stopAction();
         Resume();
         return;
+    case SComAction::ConfirmWait:
+        stopAction();
+        if (m_unconfirmed && current()) {
+            ConfirmItem();
+            FinishExchange();
+        }
+        return;
     case SComAction::ProcessQueue:
         ProcessQueue();
         return;
@@ -293,6 +334,8 @@ void TSComProtocol::SendItem(bool keepBtErrors) {
     char cmd = item->Cmd;
     std::uint16_t addr = item->Addr;
     MapCommand(cmd, addr);
+    if (m_readBack)
+        cmd = readBackLetter(cmd);
     m_wireCmd = cmd;
     m_wireAddr = static_cast<std::uint8_t>(addr);
     m_read = isSComReadLetter(cmd);
@@ -336,6 +379,10 @@ void TSComProtocol::onReceive(int count) {
             m_skipEcho = false;
             continue;
         }
+        if (m_unconfirmed && !continuesAfterClose(b)) {
+            DisputeItem(b);
+            continue;
+        }
         // Anything else is the device's, even when it overtook our echo; the echo still comes.
         if (inHandshake(m_hsState)) {
             HandshakeStep(b);
@@ -369,6 +416,7 @@ void TSComProtocol::HandshakeStep(std::uint8_t b) {
         return;
     case SComState::Adr:
         if (b == m_wireAddr) {
+            ConfirmItem(); // the device went on with us: the previous item stands
             SendByte(m_read ? m_wireAddr : m_itemValue, true);
             m_hsState = SComState::Dat;
         } else if (b == SubstituteEcho && m_read) {
@@ -395,7 +443,7 @@ void TSComProtocol::HandshakeStep(std::uint8_t b) {
         if (m_read) {
             if (b == ACK) {
                 m_resyncCount = 0;
-                ItemDone();
+                ItemClosed();
             } else if (b == NAK && ++m_nakCount < MaxNaks) {
                 SendByte(cmd, true);
                 m_hsState = SComState::Cmd;
@@ -407,7 +455,7 @@ void TSComProtocol::HandshakeStep(std::uint8_t b) {
             // Only the device's closing ACK (or its value again) shows it took the value; a NAK
             // means our ACK did not reach it, and a stray byte proves nothing.
             if (b == ACK || b == m_itemValue) {
-                ItemDone();
+                ItemClosed();
             } else if (b == NAK && m_nakCount < MaxNaks) {
                 SendItem();
                 ++m_nakCount;
@@ -468,6 +516,88 @@ void TSComProtocol::ItemDone() {
         SendItem();
     else
         FinishExchange();
+}
+
+void TSComProtocol::ItemClosed() {
+    TXChgBytes* x = current();
+    if (!x || !x->Owner) {
+        ItemDone();
+        return;
+    }
+    m_hsState = SComState::Free;
+    m_nakCount = 0;
+    m_syncRestarts = 0;
+    m_pauseRestarts = 0;
+    if (m_readBack) {
+        m_readBack = false;
+        const TXChgByte* item = x->at(x->Position);
+        if (item && m_itemValue != item->Value) {
+            SendItem(); // the device does not hold the value: write it again
+            return;
+        }
+        if (item)
+            m_itemValue = item->Value;
+    }
+    m_unconfirmed = Unconfirmed{x->Position, m_itemValue};
+    if (x->State == XchgState::Running && x->Position < x->Last) {
+        ++x->Position;
+        SendItem();
+    } else {
+        schedule(SComAction::ConfirmWait, ' ');
+    }
+}
+
+bool TSComProtocol::continuesAfterClose(std::uint8_t b) const {
+    if (m_hsState == SComState::Cmd)
+        return b == static_cast<std::uint8_t>(m_wireCmd) || (b == SubstituteEcho && m_read);
+    if (m_hsState == SComState::Adr)
+        return b == m_wireAddr || (b == SubstituteEcho && m_read);
+    return false;
+}
+
+void TSComProtocol::ConfirmItem() {
+    if (!m_unconfirmed)
+        return;
+    const Unconfirmed u = *m_unconfirmed;
+    m_unconfirmed.reset();
+    m_disputes = 0;
+    TXChgBytes* x = current();
+    if (!x)
+        return;
+    // Posted in item order; the exchange is at the item after it, or at its end.
+    x->Position = u.position;
+    x->StoreValue(u.value);
+}
+
+void TSComProtocol::DisputeItem(std::uint8_t b) {
+    const Unconfirmed u = *m_unconfirmed;
+    m_unconfirmed.reset();
+    TXChgBytes* x = current();
+    if (!x)
+        return;
+    const TXChgByte* item = x->at(u.position);
+    char cmd = item ? item->Cmd : 0;
+    std::uint16_t addr = item ? item->Addr : 0;
+    MapCommand(cmd, addr);
+    const bool write = !isSComReadLetter(cmd);
+    // A NAK says the device refused the write, so it goes again. After any other byte it is
+    // open whether the device took it, and a second write could run a command cell twice:
+    // read it back first.
+    const bool readBack = write && b != NAK;
+    if (!item || ++m_disputes > MaxDisputes || (readBack && !readBackLetter(cmd))) {
+        actionTimer().stop();
+        FailExchange();
+        return;
+    }
+    x->Position = u.position;
+    m_readBack = readBack;
+    m_hsState = SComState::Cmd; // resumes from the command once the line is quiet
+    Pause();
+}
+
+std::uint32_t TSComProtocol::confirmWaitMs() const {
+    const std::uint32_t baud = std::max<std::uint32_t>(Settings.BaudRate, 300);
+    return (2 * 10'000 + baud - 1) / baud + ConfirmSlackMs;
 }
 
 void TSComProtocol::Pause() {

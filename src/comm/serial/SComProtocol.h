@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ardulen {
 
@@ -33,6 +34,7 @@ enum class SComAction : std::uint8_t {
     ReplyTimeout = 1, // repeat, or resynchronise after silence inside an item
     Resync = 3,       // "#" until the device answers "?"
     ForeignPause = 4, // another master talks: wait for silence
+    ConfirmWait = 6,  // the last item closed: the device may still refute it
     ProcessQueue = TBusProtocol::QueueAction,
 };
 
@@ -105,6 +107,12 @@ protected:
     void onReceive(int count);
     void HandshakeStep(std::uint8_t b);
     void ItemDone();
+    // The serial handshake closed the item; it counts once the device's next bytes fit.
+    void ItemClosed();
+    void ConfirmItem();
+    void DisputeItem(std::uint8_t b);
+    bool continuesAfterClose(std::uint8_t b) const;
+    std::uint32_t confirmWaitMs() const;
     void Pause();
     void Resume();
     void BtPoll();
@@ -142,6 +150,16 @@ private:
     // Restarts of the current item after a confirmed resynchronisation.
     int m_syncRestarts = 0;
     int m_pauseRestarts = 0;
+    // A closed item whose answer is not posted yet: a foreign ACK can overtake the device's
+    // NAK, so the device's following bytes decide. Position and value of that item.
+    struct Unconfirmed {
+        int position = -1;
+        std::uint8_t value = 0;
+    };
+    std::optional<Unconfirmed> m_unconfirmed;
+    int m_disputes = 0;
+    // The current item reads back a write whose close was disputed by a stray byte.
+    bool m_readBack = false;
     // Occupies Current while a DirectExchange runs without an exchange of its own.
     std::unique_ptr<TXChgBytes> m_directHold;
 };
