@@ -111,7 +111,7 @@ TEST_F(EBusProtocolTest, ExistingConnectionTakesPortAndTypeFromTheLibrary) {
     ASSERT_TRUE(proto->Open());
     EXPECT_EQ(proto->Settings.Port, 4);
     EXPECT_EQ(proto->Settings.ConnectionType, 0);
-    EXPECT_EQ(proto->ConnTypeCode, 20);
+    EXPECT_EQ(proto->connectionTypeCode(), 20);
     EXPECT_EQ(driver->stopCounterSet, 25);
     EXPECT_FALSE(called("ConnectAdapter(5)"));
 }
@@ -128,7 +128,7 @@ TEST_F(EBusProtocolTest, ReadPacksItemsIntoOnePayloadToTheSlaveAddress) {
     const Bytes body{0x22, 0x10, 0x01, 0x05};
     Bytes payload{eBusPayloadCheck(body)};
     payload.insert(payload.end(), body.begin(), body.end());
-    EXPECT_EQ(proto->Payload, payload);
+    EXPECT_EQ(proto->payload(), payload);
     // On the bus: QQ ZZ PB SB NN payload, to the slave address.
     Bytes telegram{0xFF, 0x08, 0x50, 0x00, 0x05};
     telegram.insert(telegram.end(), payload.begin(), payload.end());
@@ -185,7 +185,7 @@ TEST_F(EBusProtocolTest, WriteIsReportedOnlyAfterTheDevicesAcknowledgement) {
     start(x);
     ASSERT_TRUE(rt.runUntil([&] { return device.stats().writes == 1; }, 2000));
     const Tick written = rt.now();
-    EXPECT_EQ(proto->Payload, withPayloadCheck({0x12, 0x20, 0x01, 0x02}));
+    EXPECT_EQ(proto->payload(), withPayloadCheck({0x12, 0x20, 0x01, 0x02}));
     EXPECT_EQ(memory.eeprom[0x20], 1);
     EXPECT_EQ(memory.eeprom[0x21], 2);
     EXPECT_EQ(window.count(MsgId::ItemAnswered), 0);

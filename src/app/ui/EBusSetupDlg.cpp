@@ -153,8 +153,8 @@ void TeBusStpDlg::updateState() {
     m_disconnect->setEnabled(open);
     (open ? m_stateOn : m_stateOff)->setChecked(true);
     (open ? m_disconnect : m_connect)->setFocus();
-    m_stopCounter->setEnabled(EBusSetup::stopCounterEnabled(open, config, m_protocol.ConnTypeCode));
-    m_autoSyn->setEnabled(EBusSetup::autoSynEnabled(open, config, m_protocol.ConnTypeCode));
+    m_stopCounter->setEnabled(EBusSetup::stopCounterEnabled(open, config, m_protocol.connectionTypeCode()));
+    m_autoSyn->setEnabled(EBusSetup::autoSynEnabled(open, config, m_protocol.connectionTypeCode()));
     m_autoSyn->setText(EBusSetup::autoSynCaption(m_work.AutoSynTime));
 }
 
@@ -234,7 +234,7 @@ void TeBusStpDlg::autoRepeat() {
 }
 
 void TeBusStpDlg::autoSyn() {
-    if (m_protocol.ConnTypeCode != 20) {
+    if (m_protocol.connectionTypeCode() != 20) {
         m_services.ui.showMessage(QStringLiteral(
             "Der PC kann nur mit dem passiven eBus-Adapter als AutoSyn-Generator fungieren !"));
         return;

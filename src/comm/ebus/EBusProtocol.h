@@ -56,18 +56,10 @@ public:
     EBusAction action() const { return m_action; }
 
     eBusSettings Settings;
-    std::uint32_t LibHandle = 0;
-    int ConnTypeCode = 0;
-    std::uint8_t PcAddress = 0;
-    int LastSent = -1;
-    EBusAddress Target;
-    QString LogText;
-    int FailCount = 0;
-    int WriteResends = 0;
-    int Retries = 3;
-    std::vector<std::uint8_t> Payload; // check byte first
-    int PayloadLen = 0;
-    bool InLibraryCall = false;
+    // What the library reported for the connection (20: a network adapter).
+    int connectionTypeCode() const { return ConnTypeCode; }
+    // The last memory-service payload sent, check byte first.
+    const std::vector<std::uint8_t>& payload() const { return Payload; }
 
     // The settings dialog, provided by the window layer.
     std::function<void(TeBusProtocol&)> SetupDialog;
@@ -91,6 +83,18 @@ private:
                   std::span<const std::uint8_t> data, std::vector<std::uint8_t>& answer);
     void status(const QString& text) const;
 
+    std::uint32_t LibHandle = 0;
+    int ConnTypeCode = 0;
+    std::uint8_t PcAddress = 0;
+    int LastSent = -1;
+    EBusAddress Target;
+    QString LogText;
+    int FailCount = 0;
+    int WriteResends = 0;
+    int Retries = 3;
+    std::vector<std::uint8_t> Payload; // check byte first
+    int PayloadLen = 0;
+    bool InLibraryCall = false;
     std::unique_ptr<EBusDriver> m_driver;
     EBusAction m_action = EBusAction::None;
     int m_unusableAnswers = 0;
