@@ -11,9 +11,6 @@ namespace ardulen {
 
 namespace {
 
-// The texts belong to the main window's translation context.
-#define MAIN_TR(text) QT_TRANSLATE_NOOP("ardulen::TMainForm", text)
-
 QAction* toolButton(QToolBar* bar, const char* name, const char* text) {
     QAction* a = bar->addAction(QString::fromLatin1(text));
     a->setObjectName(QString::fromLatin1(name));
@@ -45,42 +42,68 @@ QAction* ShellMenus::addAction(QMainWindow& window, QMenu* menu, const char* nam
 }
 
 void ShellMenus::build(QMainWindow& w) {
-    file = addMenu(w, nullptr, "mnuDatei", MAIN_TR("&Datei"));
-    open = addMenu(w, file, "mnuOeffnen", MAIN_TR("Öffnen"));
-    openStatistics = addAction(w, open, "mnuOpenStat", MAIN_TR("&Statistik"));
-    openProtocolFile = addAction(w, open, "mnuOpenProt", MAIN_TR("&Protokoll"));
-    openAdjustable = addAction(w, open, "mnuOpenEinstell", MAIN_TR("&Einstellbare Parameter"));
-    openFixed = addAction(w, open, "mnuOpenFest", MAIN_TR("&Fest eingestellte Parameter"));
-    openExpert = addAction(w, open, "mnuOpenFachmann", MAIN_TR("F&achmannparameter"));
-    openSafety = addAction(w, open, "mnuOpenSicherheit", MAIN_TR("S&icherheitsparameter"));
-    openPicture = addAction(w, open, "mnuOpenGrafik", MAIN_TR("&Grafik"));
-    print =
-        addAction(w, file, "mnuDrucken", MAIN_TR("D&rucken"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    printerSetup = addAction(w, file, "mnuDruckerEinrichten", MAIN_TR("Drucker &einrichten"));
+    file = addMenu(w, nullptr, "mnuDatei", QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Datei"));
+    open = addMenu(w, file, "mnuOeffnen", QT_TRANSLATE_NOOP("ardulen::TMainForm", "Öffnen"));
+    openStatistics =
+        addAction(w, open, "mnuOpenStat", QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Statistik"));
+    openProtocolFile =
+        addAction(w, open, "mnuOpenProt", QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Protokoll"));
+    openAdjustable = addAction(w, open, "mnuOpenEinstell",
+                               QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Einstellbare Parameter"));
+    openFixed = addAction(w, open, "mnuOpenFest",
+                          QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Fest eingestellte Parameter"));
+    openExpert = addAction(w, open, "mnuOpenFachmann",
+                           QT_TRANSLATE_NOOP("ardulen::TMainForm", "F&achmannparameter"));
+    openSafety = addAction(w, open, "mnuOpenSicherheit",
+                           QT_TRANSLATE_NOOP("ardulen::TMainForm", "S&icherheitsparameter"));
+    openPicture =
+        addAction(w, open, "mnuOpenGrafik", QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Grafik"));
+    print = addAction(w, file, "mnuDrucken", QT_TRANSLATE_NOOP("ardulen::TMainForm", "D&rucken"),
+                      QKeySequence(Qt::CTRL | Qt::Key_P));
+    printerSetup = addAction(w, file, "mnuDruckerEinrichten",
+                             QT_TRANSLATE_NOOP("ardulen::TMainForm", "Drucker &einrichten"));
     file->addSeparator();
-    exit = addAction(w, file, "mnuBeenden", MAIN_TR("&Beenden"));
+    exit = addAction(w, file, "mnuBeenden", QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Beenden"));
 
-    windows = addMenu(w, nullptr, "mnuFenster", MAIN_TR("&Fenster"));
-    cascade = addAction(w, windows, "mnuCascade", MAIN_TR("Ü&berlappend"));
-    arrange = addAction(w, windows, "mnuArrange", MAIN_TR("&Symbole anordnen"));
+    windows =
+        addMenu(w, nullptr, "mnuFenster", QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Fenster"));
+    cascade = addAction(w, windows, "mnuCascade",
+                        QT_TRANSLATE_NOOP("ardulen::TMainForm", "Ü&berlappend"));
+    arrange = addAction(w, windows, "mnuArrange",
+                        QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Symbole anordnen"));
 
-    extras = addMenu(w, nullptr, "mnuExtras", MAIN_TR("E&xtras"));
-    terminal = addAction(w, extras, "mnuTerminal", MAIN_TR("&Terminal"));
-    findAddress = addAction(w, extras, "mnuFindAdr", MAIN_TR("&Find Adr"));
-    busScan = addAction(w, extras, "mnuBusscan", MAIN_TR("&Busscan"), Qt::Key_F3);
-    devices = addMenu(w, extras, "mnuGeraete", MAIN_TR("KL&D/RGT/VM"));
+    extras = addMenu(w, nullptr, "mnuExtras", QT_TRANSLATE_NOOP("ardulen::TMainForm", "E&xtras"));
+    terminal =
+        addAction(w, extras, "mnuTerminal", QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Terminal"));
+    findAddress =
+        addAction(w, extras, "mnuFindAdr", QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Find Adr"));
+    busScan = addAction(w, extras, "mnuBusscan",
+                        QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Busscan"), Qt::Key_F3);
+    devices =
+        addMenu(w, extras, "mnuGeraete", QT_TRANSLATE_NOOP("ardulen::TMainForm", "KL&D/RGT/VM"));
     offlineDevice = addAction(w, devices, "mnuKLD400Veldor", "KLD400 VELDOR");
-    options = addMenu(w, extras, "mnuOptionen", MAIN_TR("&Optionen"));
-    interfaces = addMenu(w, options, "mnuSchnittstelle", MAIN_TR("Sch&nittstelle"));
-    eBusSetup = addAction(w, interfaces, "mnueBusSetup", MAIN_TR("&eBUS"));
-    vira2Setup = addAction(w, interfaces, "mnuVira2Setup", MAIN_TR("&VIRA2"));
-    vozuZorSetup = addAction(w, interfaces, "mnuVozuZorSetup", MAIN_TR("&VozuZor"));
-    languageMenu = addMenu(w, options, "mnuSprache", MAIN_TR("&Sprache"));
+    options =
+        addMenu(w, extras, "mnuOptionen", QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Optionen"));
+    interfaces = addMenu(w, options, "mnuSchnittstelle",
+                         QT_TRANSLATE_NOOP("ardulen::TMainForm", "Sch&nittstelle"));
+    eBusSetup =
+        addAction(w, interfaces, "mnueBusSetup", QT_TRANSLATE_NOOP("ardulen::TMainForm", "&eBUS"));
+    vira2Setup = addAction(w, interfaces, "mnuVira2Setup",
+                           QT_TRANSLATE_NOOP("ardulen::TMainForm", "&VIRA2"));
+    vozuZorSetup = addAction(w, interfaces, "mnuVozuZorSetup",
+                             QT_TRANSLATE_NOOP("ardulen::TMainForm", "&VozuZor"));
+    languageMenu =
+        addMenu(w, options, "mnuSprache", QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Sprache"));
     auto* group = new QActionGroup(&w);
-    static const char* const LanguageTexts[] = {MAIN_TR("&Deutsch"),     MAIN_TR("&Englisch"),
-                                                MAIN_TR("&USA"),         MAIN_TR("&Französisch"),
-                                                MAIN_TR("&Spanisch"),    MAIN_TR("&Italienisch"),
-                                                MAIN_TR("&Tschechisch"), MAIN_TR("Japanese")};
+    static const char* const LanguageTexts[] = {
+        QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Deutsch"),
+        QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Englisch"),
+        QT_TRANSLATE_NOOP("ardulen::TMainForm", "&USA"),
+        QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Französisch"),
+        QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Spanisch"),
+        QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Italienisch"),
+        QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Tschechisch"),
+        QT_TRANSLATE_NOOP("ardulen::TMainForm", "Japanese")};
     static const char* const LanguageNames[] = {"mnuLang1", "mnuLang2", "mnuLang3", "mnuLang4",
                                                 "mnuLang5", "mnuLang6", "mnuLang7", "mnuLang8"};
     for (std::size_t i = 0; i < languages.size(); ++i) {
@@ -94,20 +117,28 @@ void ShellMenus::build(QMainWindow& w) {
         languages[i] = a;
     }
 
-    info = addMenu(w, nullptr, "mnuInfo", MAIN_TR("&Info"));
-    about = addAction(w, info, "mnuAbout", MAIN_TR("Ü&ber"));
+    info = addMenu(w, nullptr, "mnuInfo", QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Info"));
+    about = addAction(w, info, "mnuAbout", QT_TRANSLATE_NOOP("ardulen::TMainForm", "Ü&ber"));
     home = addAction(w, info, "mnuHome", "");
     mail = addAction(w, info, "mnuMail", "");
 
-    next = addAction(w, nullptr, "mnuNext", MAIN_TR("Next"), Qt::Key_F6);
-    stopScan = addAction(w, nullptr, "mnuStopScan", MAIN_TR("Stop Scan"), Qt::Key_F9);
-    previous = addAction(w, nullptr, "mnuPrevious", MAIN_TR("Previous"), Qt::Key_F5);
-    close = addAction(w, nullptr, "mnuClose", MAIN_TR("Close"), Qt::Key_Escape);
-    clipboard = addAction(w, nullptr, "mnuClipboard", MAIN_TR("Clipboard"), Qt::Key_F7);
-    saveBitmap = addAction(w, nullptr, "mnuSaveBitmap", MAIN_TR("SaveBitmap"), Qt::Key_F8);
+    next = addAction(w, nullptr, "mnuNext", QT_TRANSLATE_NOOP("ardulen::TMainForm", "Next"),
+                     Qt::Key_F6);
+    stopScan = addAction(w, nullptr, "mnuStopScan",
+                         QT_TRANSLATE_NOOP("ardulen::TMainForm", "Stop Scan"), Qt::Key_F9);
+    previous = addAction(w, nullptr, "mnuPrevious",
+                         QT_TRANSLATE_NOOP("ardulen::TMainForm", "Previous"), Qt::Key_F5);
+    close = addAction(w, nullptr, "mnuClose", QT_TRANSLATE_NOOP("ardulen::TMainForm", "Close"),
+                      Qt::Key_Escape);
+    clipboard = addAction(w, nullptr, "mnuClipboard",
+                          QT_TRANSLATE_NOOP("ardulen::TMainForm", "Clipboard"), Qt::Key_F7);
+    saveBitmap = addAction(w, nullptr, "mnuSaveBitmap",
+                           QT_TRANSLATE_NOOP("ardulen::TMainForm", "SaveBitmap"), Qt::Key_F8);
 
-    development = addMenu(w, nullptr, "mnuEntwicklung", MAIN_TR("&Entwicklung"));
-    eBusTrigger = addAction(w, development, "mnueBusTrigger", MAIN_TR("eBus-Trigger"));
+    development = addMenu(w, nullptr, "mnuEntwicklung",
+                          QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Entwicklung"));
+    eBusTrigger = addAction(w, development, "mnueBusTrigger",
+                            QT_TRANSLATE_NOOP("ardulen::TMainForm", "eBus-Trigger"));
     eBusTrigger->setCheckable(true);
 
     toolBar = w.addToolBar(QString());
