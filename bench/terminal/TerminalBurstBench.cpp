@@ -20,10 +20,10 @@ namespace {
 class NoProtocols : public ProtocolFactory {
 public:
     std::unique_ptr<TBusProtocol> create(ProtocolKind, ProtocolHost&) override { return nullptr; }
-    void setSerial(TBusProtocol&, const SerialConfig&) override {}
-    std::optional<SerialConfig> serial(const TBusProtocol&) const override { return {}; }
-    void setEBus(TBusProtocol&, const EBusConfig&) override {}
-    std::optional<EBusConfig> eBus(const TBusProtocol&) const override { return {}; }
+    void setSerial(TBusProtocol&, const SComSettings&) override {}
+    std::optional<SComSettings> serial(const TBusProtocol&) const override { return {}; }
+    void setEBus(TBusProtocol&, const eBusSettings&) override {}
+    std::optional<eBusSettings> eBus(const TBusProtocol&) const override { return {}; }
     bool openWithSettings(TBusProtocol&) override { return false; }
     void setup(TBusProtocol&) override {}
     QStringList listSerialPorts() const override { return {}; }

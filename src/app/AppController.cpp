@@ -302,11 +302,12 @@ void AppController::setupCommand(ProtocolKind kind) {
             return;
         }
         if (kind == ProtocolKind::EBus) {
-            EBusConfig c = m_settings.ebus;
-            const EBusConfig fromFile = readEBusKeys(ini);
-            c.Port = fromFile.Port;
-            c.PC_Adr = fromFile.PC_Adr;
-            m_factory.setEBus(*created, c);
+            // Port and address as the file has them now; the rest as read at start.
+            eBusSettings record = m_settings.ebus;
+            const eBusSettings fromFile = readEBusKeys(ini);
+            record.Port = fromFile.Port;
+            record.PcAddress = fromFile.PcAddress;
+            m_factory.setEBus(*created, record);
         } else {
             m_factory.setSerial(*created, readSerialKeys(ini));
         }
@@ -528,7 +529,7 @@ void AppController::switchSerialProtocol() {
         m_protocolKind == ProtocolKind::CCom ? ProtocolKind::CCom : ProtocolKind::SCom;
     IniFile ini;
     ini.load(iniPath());
-    const SerialConfig serial = readSerialKeys(ini);
+    const SComSettings serial = readSerialKeys(ini);
     if (serial.Bluetooth) {
         // The adapter has to be chosen again: the setup command does that.
         setupCommand(kind);

@@ -25,11 +25,11 @@ public:
     // None when this kind of protocol is not available.
     virtual std::unique_ptr<TBusProtocol> create(ProtocolKind kind, ProtocolHost& host) = 0;
 
-    // The protocol's settings record.
-    virtual void setSerial(TBusProtocol& p, const SerialConfig& c) = 0;
-    virtual std::optional<SerialConfig> serial(const TBusProtocol& p) const = 0;
-    virtual void setEBus(TBusProtocol& p, const EBusConfig& c) = 0;
-    virtual std::optional<EBusConfig> eBus(const TBusProtocol& p) const = 0;
+    // The protocol's own settings record; none when the protocol keeps another kind.
+    virtual void setSerial(TBusProtocol& p, const SComSettings& record) = 0;
+    virtual std::optional<SComSettings> serial(const TBusProtocol& p) const = 0;
+    virtual void setEBus(TBusProtocol& p, const eBusSettings& record) = 0;
+    virtual std::optional<eBusSettings> eBus(const TBusProtocol& p) const = 0;
 
     // Opens with the settings record, without a dialog.
     virtual bool openWithSettings(TBusProtocol& p) = 0;
@@ -40,11 +40,11 @@ public:
     virtual QStringList listSerialPorts() const = 0;
     // Whether the configured port is there: "COM" + Port among the listed names, or a device
     // path that exists.
-    virtual bool portPresent(const SerialConfig& c) const {
-        if (!c.Device.isEmpty())
+    virtual bool portPresent(const SComSettings& record) const {
+        if (!record.Device.isEmpty())
             return false;
-        return listSerialPorts().contains(QStringLiteral("COM") + QString::number(c.Port),
-                                          Qt::CaseInsensitive);
+        return listSerialPorts().contains(
+            QStringLiteral("COM") + QString::number(record.PortNumber), Qt::CaseInsensitive);
     }
     // The Bluetooth port of a serial protocol that uses one, else none.
     virtual PolledPort* bluetoothPort(TBusProtocol& p) = 0;

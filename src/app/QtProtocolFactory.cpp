@@ -11,34 +11,6 @@ namespace ardulen {
 
 namespace {
 
-SComSettings recordOf(const SerialConfig& c) {
-    SComSettings r;
-    r.PortNumber = static_cast<std::uint8_t>(c.Port >= 1 && c.Port <= 255 ? c.Port : 1);
-    r.BaudRate = c.Baudrate > 0 ? static_cast<std::uint32_t>(c.Baudrate) : 2400;
-    r.Parity = c.Parity;
-    r.DTR = c.DTR;
-    r.RTS = c.RTS;
-    r.Echo = c.Echo;
-    r.USB = c.USB;
-    r.Bluetooth = c.Bluetooth;
-    r.Device = c.Device;
-    return r;
-}
-
-SerialConfig configOf(const SComSettings& r) {
-    SerialConfig c;
-    c.Port = r.PortNumber;
-    c.Baudrate = static_cast<int>(r.BaudRate);
-    c.Parity = r.Parity;
-    c.DTR = r.DTR;
-    c.RTS = r.RTS;
-    c.Echo = r.Echo;
-    c.USB = r.USB;
-    c.Bluetooth = r.Bluetooth;
-    c.Device = r.Device;
-    return c;
-}
-
 TSComProtocol* scom(TBusProtocol& p) {
     return p.kind() == ProtocolKind::SCom ? static_cast<TSComProtocol*>(&p) : nullptr;
 }
@@ -74,41 +46,31 @@ std::unique_ptr<TBusProtocol> QtProtocolFactory::create(ProtocolKind kind, Proto
     return p;
 }
 
-void QtProtocolFactory::setSerial(TBusProtocol& p, const SerialConfig& c) {
+void QtProtocolFactory::setSerial(TBusProtocol& p, const SComSettings& record) {
     if (auto* s = scom(p))
-        s->Settings = recordOf(c);
+        s->Settings = record;
     else if (auto* v = ccom(p))
-        v->Settings = recordOf(c);
+        v->Settings = record;
 }
 
-std::optional<SerialConfig> QtProtocolFactory::serial(const TBusProtocol& p) const {
+std::optional<SComSettings> QtProtocolFactory::serial(const TBusProtocol& p) const {
     auto& q = const_cast<TBusProtocol&>(p);
     if (auto* s = scom(q))
-        return configOf(s->Settings);
+        return s->Settings;
     if (auto* v = ccom(q))
-        return configOf(v->Settings);
+        return v->Settings;
     return std::nullopt;
 }
 
-void QtProtocolFactory::setEBus(TBusProtocol& p, const EBusConfig& c) {
-    if (auto* e = ebus(p)) {
-        e->Settings.PcAddress = static_cast<std::uint8_t>(c.PC_Adr & 0xFF);
-        e->Settings.Port = static_cast<std::uint8_t>(c.Port & 0xFF);
-        e->Settings.ConnectionType = c.ConnectionType;
-        e->Settings.StopCounter = c.StopCntr;
-    }
+void QtProtocolFactory::setEBus(TBusProtocol& p, const eBusSettings& record) {
+    if (auto* e = ebus(p))
+        e->Settings = record;
 }
 
-std::optional<EBusConfig> QtProtocolFactory::eBus(const TBusProtocol& p) const {
-    auto* e = ebus(const_cast<TBusProtocol&>(p));
-    if (!e)
-        return std::nullopt;
-    EBusConfig c;
-    c.PC_Adr = e->Settings.PcAddress;
-    c.Port = e->Settings.Port;
-    c.ConnectionType = e->Settings.ConnectionType;
-    c.StopCntr = e->Settings.StopCounter;
-    return c;
+std::optional<eBusSettings> QtProtocolFactory::eBus(const TBusProtocol& p) const {
+    if (auto* e = ebus(const_cast<TBusProtocol&>(p)))
+        return e->Settings;
+    return std::nullopt;
 }
 
 bool QtProtocolFactory::openWithSettings(TBusProtocol& p) {
@@ -132,10 +94,8 @@ QStringList QtProtocolFactory::listSerialPorts() const {
     return ListSerialPorts().names;
 }
 
-bool QtProtocolFactory::portPresent(const SerialConfig& c) const {
-    const SerialPortList list = ListSerialPorts();
-    return serialPortPresent(
-        list, c.Device.isEmpty() ? QStringLiteral("COM") + QString::number(c.Port) : c.Device);
+bool QtProtocolFactory::portPresent(const SComSettings& record) const {
+    return serialPortPresent(ListSerialPorts(), serialPortNameOf(record));
 }
 
 PolledPort* QtProtocolFactory::bluetoothPort(TBusProtocol& p) {

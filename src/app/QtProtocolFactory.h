@@ -11,14 +11,14 @@ class QtProtocolFactory : public ProtocolFactory {
 public:
     bool available(ProtocolKind kind) const override;
     std::unique_ptr<TBusProtocol> create(ProtocolKind kind, ProtocolHost& host) override;
-    void setSerial(TBusProtocol& p, const SerialConfig& c) override;
-    std::optional<SerialConfig> serial(const TBusProtocol& p) const override;
-    void setEBus(TBusProtocol& p, const EBusConfig& c) override;
-    std::optional<EBusConfig> eBus(const TBusProtocol& p) const override;
+    void setSerial(TBusProtocol& p, const SComSettings& record) override;
+    std::optional<SComSettings> serial(const TBusProtocol& p) const override;
+    void setEBus(TBusProtocol& p, const eBusSettings& record) override;
+    std::optional<eBusSettings> eBus(const TBusProtocol& p) const override;
     bool openWithSettings(TBusProtocol& p) override;
     void setup(TBusProtocol& p) override;
     QStringList listSerialPorts() const override;
-    bool portPresent(const SerialConfig& c) const override;
+    bool portPresent(const SComSettings& record) const override;
     PolledPort* bluetoothPort(TBusProtocol& p) override;
     void sendRawByte(TBusProtocol& p, std::uint8_t b) override;
     int handshakeState(const TBusProtocol& p) const override;

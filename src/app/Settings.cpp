@@ -10,48 +10,51 @@ namespace {
 const QString Iface = QStringLiteral("Interface");
 } // namespace
 
-SerialConfig readSerialKeys(const IniFile& ini) {
-    SerialConfig c;
-    c.Port = ini.readInteger(Iface, QStringLiteral("Port"), c.Port);
-    c.Baudrate = ini.readInteger(Iface, QStringLiteral("Baudrate"), c.Baudrate);
-    c.Echo = ini.readBool(Iface, QStringLiteral("Echo"), c.Echo);
-    c.DTR = ini.readBool(Iface, QStringLiteral("DTR"), c.DTR);
-    c.RTS = ini.readBool(Iface, QStringLiteral("RTS"), c.RTS);
+SComSettings readSerialKeys(const IniFile& ini) {
+    SComSettings r;
+    const int port = ini.readInteger(Iface, QStringLiteral("Port"), 2);
+    r.PortNumber = static_cast<std::uint8_t>(port >= 1 && port <= 255 ? port : 1);
+    const int baud = ini.readInteger(Iface, QStringLiteral("Baudrate"), 2400);
+    r.BaudRate = baud > 0 ? static_cast<std::uint32_t>(baud) : 2400;
+    r.Echo = ini.readBool(Iface, QStringLiteral("Echo"), true);
+    r.DTR = ini.readBool(Iface, QStringLiteral("DTR"), true);
+    r.RTS = ini.readBool(Iface, QStringLiteral("RTS"), false);
     const QString parity = ini.readString(Iface, QStringLiteral("Parity"), QStringLiteral("N"));
-    c.Parity = parity.isEmpty() ? QLatin1Char('N') : parity.at(0);
-    c.USB = ini.readBool(Iface, QStringLiteral("USB"), c.USB);
-    c.Bluetooth = ini.readBool(Iface, QStringLiteral("Bluetooth"), c.Bluetooth);
-    c.Device = ini.readString(Iface, QStringLiteral("Device"), QString()).trimmed();
-    return c;
+    r.Parity = parity.isEmpty() ? QLatin1Char('N') : parity.at(0);
+    r.USB = ini.readBool(Iface, QStringLiteral("USB"), false);
+    r.Bluetooth = ini.readBool(Iface, QStringLiteral("Bluetooth"), false);
+    r.Device = ini.readString(Iface, QStringLiteral("Device"), QString()).trimmed();
+    return r;
 }
 
-void writeSerialKeys(IniFile& ini, const SerialConfig& c) {
-    ini.writeInteger(Iface, QStringLiteral("Port"), c.Port);
-    ini.writeInteger(Iface, QStringLiteral("Baudrate"), c.Baudrate);
-    ini.writeBool(Iface, QStringLiteral("Echo"), c.Echo);
-    ini.writeBool(Iface, QStringLiteral("DTR"), c.DTR);
-    ini.writeBool(Iface, QStringLiteral("RTS"), c.RTS);
-    ini.writeString(Iface, QStringLiteral("Parity"), QString(c.Parity));
-    ini.writeBool(Iface, QStringLiteral("USB"), c.USB);
-    ini.writeBool(Iface, QStringLiteral("Bluetooth"), c.Bluetooth);
-    if (!c.Device.isEmpty() || ini.valueExists(Iface, QStringLiteral("Device")))
-        ini.writeString(Iface, QStringLiteral("Device"), c.Device);
+void writeSerialKeys(IniFile& ini, const SComSettings& r) {
+    ini.writeInteger(Iface, QStringLiteral("Port"), r.PortNumber);
+    ini.writeInteger(Iface, QStringLiteral("Baudrate"), static_cast<int>(r.BaudRate));
+    ini.writeBool(Iface, QStringLiteral("Echo"), r.Echo);
+    ini.writeBool(Iface, QStringLiteral("DTR"), r.DTR);
+    ini.writeBool(Iface, QStringLiteral("RTS"), r.RTS);
+    ini.writeString(Iface, QStringLiteral("Parity"), QString(r.Parity));
+    ini.writeBool(Iface, QStringLiteral("USB"), r.USB);
+    ini.writeBool(Iface, QStringLiteral("Bluetooth"), r.Bluetooth);
+    if (!r.Device.isEmpty() || ini.valueExists(Iface, QStringLiteral("Device")))
+        ini.writeString(Iface, QStringLiteral("Device"), r.Device);
 }
 
-EBusConfig readEBusKeys(const IniFile& ini) {
-    EBusConfig c;
-    c.PC_Adr = ini.readInteger(Iface, QStringLiteral("PC_Adr"), c.PC_Adr);
-    c.Port = ini.readInteger(Iface, QStringLiteral("Port"), c.Port);
-    c.ConnectionType = ini.readInteger(Iface, QStringLiteral("ConnectionType"), c.ConnectionType);
-    c.StopCntr = ini.readInteger(Iface, QStringLiteral("StopCntr"), c.StopCntr);
-    return c;
+eBusSettings readEBusKeys(const IniFile& ini) {
+    eBusSettings r;
+    r.PcAddress =
+        static_cast<std::uint8_t>(ini.readInteger(Iface, QStringLiteral("PC_Adr"), 255) & 0xFF);
+    r.Port = static_cast<std::uint8_t>(ini.readInteger(Iface, QStringLiteral("Port"), 2) & 0xFF);
+    r.ConnectionType = ini.readInteger(Iface, QStringLiteral("ConnectionType"), 1);
+    r.StopCounter = ini.readInteger(Iface, QStringLiteral("StopCntr"), 25);
+    return r;
 }
 
-void writeEBusKeys(IniFile& ini, const EBusConfig& c) {
-    ini.writeInteger(Iface, QStringLiteral("Port"), c.Port);
-    ini.writeInteger(Iface, QStringLiteral("PC_Adr"), c.PC_Adr);
-    ini.writeInteger(Iface, QStringLiteral("ConnectionType"), c.ConnectionType);
-    ini.writeInteger(Iface, QStringLiteral("StopCntr"), c.StopCntr);
+void writeEBusKeys(IniFile& ini, const eBusSettings& r) {
+    ini.writeInteger(Iface, QStringLiteral("Port"), r.Port);
+    ini.writeInteger(Iface, QStringLiteral("PC_Adr"), r.PcAddress);
+    ini.writeInteger(Iface, QStringLiteral("ConnectionType"), r.ConnectionType);
+    ini.writeInteger(Iface, QStringLiteral("StopCntr"), r.StopCounter);
 }
 
 VyrSettings readVyrSettings(const IniFile& ini) {

@@ -1,35 +1,14 @@
 #pragma once
 
-#include <QChar>
+#include "comm/ebus/EBusTypes.h"
+#include "comm/serial/SerialSettings.h"
+
 #include <QString>
 #include <optional>
 
 namespace ardulen {
 
 class IniFile;
-
-// The serial keys of section Interface, shared by VIra2 and VozuZor.
-struct SerialConfig {
-    int Port = 2;
-    int Baudrate = 2400;
-    bool Echo = true;
-    bool DTR = true;
-    bool RTS = false;
-    QChar Parity = QLatin1Char('N');
-    bool USB = false;
-    bool Bluetooth = false;
-    // A device path (a USB adapter, the simulator's terminal) used instead of "COM" + Port;
-    // key Device, written only when set.
-    QString Device;
-};
-
-// The eBus keys of section Interface.
-struct EBusConfig {
-    int PC_Adr = 255;
-    int Port = 2;
-    int ConnectionType = 1;
-    int StopCntr = 25;
-};
 
 // Everything the main window reads from Vyr.ini, with the defaults of a missing key.
 struct VyrSettings {
@@ -41,8 +20,8 @@ struct VyrSettings {
     int Lang = 2;
     QString Protocol = QStringLiteral("SCom");
     bool Inst = false;
-    SerialConfig serial;
-    EBusConfig ebus;
+    SComSettings serial;
+    eBusSettings ebus;
     std::optional<QString> WebHome;
     std::optional<QString> WebMail;
     bool PWPara = false;
@@ -53,10 +32,16 @@ struct VyrSettings {
 inline constexpr const char* ProgramVersion = "3.8.1";
 
 VyrSettings readVyrSettings(const IniFile& ini);
-SerialConfig readSerialKeys(const IniFile& ini);
-void writeSerialKeys(IniFile& ini, const SerialConfig& c);
-EBusConfig readEBusKeys(const IniFile& ini);
-void writeEBusKeys(IniFile& ini, const EBusConfig& c);
+
+// The serial keys of section Interface, shared by VIra2 and VozuZor. A missing Port is 2, a
+// port outside 1..255 is 1 and a rate of 0 or less is 2400; Device is written only when set
+// or already there.
+SComSettings readSerialKeys(const IniFile& ini);
+void writeSerialKeys(IniFile& ini, const SComSettings& record);
+// The eBus keys of section Interface (PC_Adr, Port, ConnectionType, StopCntr); addresses and
+// ports keep their low byte.
+eBusSettings readEBusKeys(const IniFile& ini);
+void writeEBusKeys(IniFile& ini, const eBusSettings& record);
 
 // A Windows language identifier of SetupLang as a language number; nullopt when it changes
 // nothing.

@@ -62,17 +62,17 @@ TEST_F(ShellTest, MissingKeysAndUnreadableNumbersGiveTheDefaults) {
     EXPECT_EQ(s.SetupLang, 0);
     EXPECT_EQ(s.Protocol, "SCom");
     EXPECT_FALSE(s.Inst);
-    EXPECT_EQ(s.serial.Port, 2);
-    EXPECT_EQ(s.serial.Baudrate, 2400);
+    EXPECT_EQ(s.serial.PortNumber, 2);
+    EXPECT_EQ(s.serial.BaudRate, 2400u);
     EXPECT_TRUE(s.serial.Echo);
     EXPECT_TRUE(s.serial.DTR);
     EXPECT_FALSE(s.serial.RTS);
     EXPECT_EQ(s.serial.Parity, QLatin1Char('N'));
     EXPECT_FALSE(s.serial.USB);
     EXPECT_FALSE(s.serial.Bluetooth);
-    EXPECT_EQ(s.ebus.PC_Adr, 255);
+    EXPECT_EQ(s.ebus.PcAddress, 255);
     EXPECT_EQ(s.ebus.ConnectionType, 1);
-    EXPECT_EQ(s.ebus.StopCntr, 25);
+    EXPECT_EQ(s.ebus.StopCounter, 25);
     EXPECT_FALSE(s.WebHome.has_value());
     EXPECT_FALSE(s.PWPara || s.HWPara || s.DL);
     // Lang = 8 is not a language: English.
@@ -183,13 +183,13 @@ TEST_F(ShellTest, ReadyInterfaceOpensAtStartAndScansOnConnect) {
     start();
     EXPECT_EQ(factory.opensWithSettings, 1);
     ASSERT_TRUE(protocol()->IsOpen());
-    EXPECT_EQ(protocol()->serial.Baudrate, 9600);
+    EXPECT_EQ(protocol()->serial.BaudRate, 9600u);
     runToConnected();
     EXPECT_EQ(app->busScansStarted, 1);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.status[AppController::PanelPort], "COM2");
     EXPECT_EQ(view.caption, "VyrLab 3.8.1");
-    protocol()->serial.Baudrate = 19200; // changed in the setup dialog
+    protocol()->serial.BaudRate = 19200; // changed in the setup dialog
     app->shutdown();
     const IniFile ini = reread();
     EXPECT_TRUE(ini.readBool("Interface", "Inst", false));
@@ -250,7 +250,7 @@ TEST_F(ShellTest, EBusRunIsStoredAsSComWithItsBusKeys) {
     EXPECT_EQ(ui.questions.value(0), "Mit eBUS-Adapter verbinden?");
     ASSERT_NE(protocol(), nullptr);
     EXPECT_EQ(protocol()->Name, "eBus");
-    EXPECT_EQ(protocol()->ebus.PC_Adr, 16);
+    EXPECT_EQ(protocol()->ebus.PcAddress, 16);
     EXPECT_EQ(ui.status[AppController::PanelProtocol], "eBUS");
     app->shutdown();
     const IniFile ini = reread();

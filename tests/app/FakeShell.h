@@ -23,15 +23,17 @@ public:
         return true;
     }
     bool IsOpen() const override { return open; }
-    QString PortName() const override { return QStringLiteral("COM%1").arg(serial.Port); }
+    QString PortName() const override {
+        return QStringLiteral("COM%1").arg(int(serial.PortNumber));
+    }
     void Run() override {
         ++runs;
         TBusProtocol::Run();
     }
     bool open = false;
     int runs = 0;
-    SerialConfig serial;
-    EBusConfig ebus;
+    SComSettings serial;
+    eBusSettings ebus;
 };
 
 // The Bluetooth adapter: records what was written.
@@ -70,16 +72,16 @@ public:
         last = p.get();
         return p;
     }
-    void setSerial(TBusProtocol& p, const SerialConfig& c) override {
+    void setSerial(TBusProtocol& p, const SComSettings& c) override {
         static_cast<FakeProtocol&>(p).serial = c;
     }
-    std::optional<SerialConfig> serial(const TBusProtocol& p) const override {
+    std::optional<SComSettings> serial(const TBusProtocol& p) const override {
         return static_cast<const FakeProtocol&>(p).serial;
     }
-    void setEBus(TBusProtocol& p, const EBusConfig& c) override {
+    void setEBus(TBusProtocol& p, const eBusSettings& c) override {
         static_cast<FakeProtocol&>(p).ebus = c;
     }
-    std::optional<EBusConfig> eBus(const TBusProtocol& p) const override {
+    std::optional<eBusSettings> eBus(const TBusProtocol& p) const override {
         return static_cast<const FakeProtocol&>(p).ebus;
     }
     bool openWithSettings(TBusProtocol& p) override {

@@ -189,7 +189,7 @@ public:
         return std::make_unique<TSComProtocol>(host, m_rig.makeSerialLine(), std::move(bt));
     }
     std::vector<QByteArray> btWrites;
-    bool portPresent(const SerialConfig&) const override { return true; }
+    bool portPresent(const SComSettings&) const override { return true; }
 
 private:
     sim::SimRig& m_rig;

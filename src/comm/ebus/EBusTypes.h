@@ -16,6 +16,8 @@ struct eBusSettings {
     int StopCounter = 25;
     std::uint8_t Port = 2;
     int ConnectionType = 1; // 0 system driver, 1 adapter, other: the library decides
+
+    friend bool operator==(const eBusSettings&, const eBusSettings&) = default;
 };
 
 // A raw eBus exchange: a prepared telegram instead of memory items (IsRaw).

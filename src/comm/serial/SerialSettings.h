@@ -11,8 +11,9 @@ namespace ardulen {
 class SerialLine;
 class UserInterface;
 
-// The serial interface record both serial protocols keep (filled from Vyr.ini, edited by the
-// setup dialogs). BaudRate is 32-bit: the rate table reaches 115200.
+// The serial interface record both serial protocols keep; the program reads and writes its
+// Vyr.ini keys straight into and out of it, and the setup dialogs edit it. BaudRate is 32-bit:
+// the rate table reaches 115200.
 struct SComSettings {
     std::uint8_t PortNumber = 1;
     std::uint32_t BaudRate = 2400;
@@ -24,6 +25,8 @@ struct SComSettings {
     bool Bluetooth = false;
     // A device path (/dev/ttyUSB0, /dev/serial/by-id/..., a pty link) used instead of "COMn".
     QString Device;
+
+    friend bool operator==(const SComSettings&, const SComSettings&) = default;
 };
 using CComSettings = SComSettings;
 
