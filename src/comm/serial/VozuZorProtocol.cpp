@@ -1,8 +1,6 @@
 #include "comm/serial/VozuZorProtocol.h"
 
 #include "comm/TraceLog.h"
-#include "comm/serial/BTPort.h"
-#include "comm/serial/SerialPortService.h"
 
 namespace ardulen {
 
@@ -25,28 +23,19 @@ bool isKnownLetter(char c) {
 
 TVozuZorProtocol::TVozuZorProtocol(ProtocolHost& host, std::unique_ptr<SerialLine> line,
                                    std::unique_ptr<PolledPort> bt)
-    : TBusProtocol(QStringLiteral("CCom"), host), ComPort(std::move(line)), BtPort(std::move(bt)) {
-    if (!ComPort && host.makeSerialLine)
-        ComPort = host.makeSerialLine();
-    if (!ComPort)
-        ComPort = std::make_unique<SerialPortService>();
-    if (!BtPort && host.makePolledPort)
-        BtPort = host.makePolledPort();
-    if (!BtPort)
-        BtPort = std::make_unique<TBTPort>();
+    : TBusProtocol(QStringLiteral("CCom"), host),
+      m_port(host, std::move(line), std::move(bt), pollTimer()) {
     Settings.Echo = true;
-    ComPort->onReceive = [this](int count) { onReceive(count); };
-    ComPort->onLost = [this] {
+    m_port.onReceive = [this](int count) { onReceive(count); };
+    m_port.onLost = [this] {
         if (current())
             FailExchange();
     };
-    pollTimer().setCallback([this] { BtPoll(); });
+    m_port.onPoll = [this] { BtPoll(); };
 }
 
 TVozuZorProtocol::~TVozuZorProtocol() {
     TVozuZorProtocol::Close();
-    ComPort->onReceive = nullptr;
-    ComPort->onLost = nullptr;
 }
 
 bool TVozuZorProtocol::OpenWithSettings(bool doOpen, const CComSettings& record) {
@@ -54,17 +43,7 @@ bool TVozuZorProtocol::OpenWithSettings(bool doOpen, const CComSettings& record)
         return IsOpen();
     Settings = record;
     Echo = record.Echo;
-    Bluetooth = record.Bluetooth;
-    if (Bluetooth) {
-        ComPort->close();
-        if (BtPort->Open(serialPortNameOf(record)) == 0)
-            pollTimer().start();
-    } else {
-        BtPort->Close();
-        pollTimer().stop();
-        SerialOpen(*ComPort, record, services().ui);
-    }
-    return IsOpen();
+    return m_port.open(record, services().ui);
 }
 
 bool TVozuZorProtocol::Open() {
@@ -75,21 +54,16 @@ bool TVozuZorProtocol::Open() {
 bool TVozuZorProtocol::Close() {
     TBusProtocol::Close();
     stopAction();
-    ComPort->close();
-    BtPort->Close();
-    pollTimer().stop();
+    m_port.close();
     return !IsOpen();
 }
 
 bool TVozuZorProtocol::IsOpen() const {
-    return Bluetooth ? BtPort->Connected() : ComPort->isOpen();
+    return m_port.isOpen();
 }
 
 QString TVozuZorProtocol::PortName() const {
-    if (Bluetooth)
-        return BtPort->PortName();
-    const QString name = ComPort->portName();
-    return name.isEmpty() ? serialPortNameOf(Settings) : name;
+    return m_port.portName(Settings);
 }
 
 QString TVozuZorProtocol::StatusText() const {
@@ -283,15 +257,15 @@ void TVozuZorProtocol::BuildAndSend() {
 
 void TVozuZorProtocol::Send(const QString& reason, bool keepBtErrors) {
     QByteArray out;
-    if (Bluetooth) {
+    if (m_port.bluetooth()) {
         if (!keepBtErrors)
             BtErrors = 0;
         out = QByteArray("\xFF\x10", 2) + Telegram;
-        BtPort->Write(out);
+        m_port.adapter().Write(out);
     } else {
         out = Telegram;
-        if (ComPort->isOpen())
-            ComPort->write(out);
+        if (m_port.line().isOpen())
+            m_port.line().write(out);
     }
     RxBuf.clear();
     if (!TraceLog)
@@ -300,13 +274,13 @@ void TVozuZorProtocol::Send(const QString& reason, bool keepBtErrors) {
     else
         logBytes(reason + QStringLiteral(": Tx="), out);
     // The adapter runs the line itself, so there is no echo of ours to wait for.
-    EchoPending = Echo && !Bluetooth;
+    EchoPending = Echo && !m_port.bluetooth();
     schedule(CComAction::ReplyTimeout, '0');
 }
 
 void TVozuZorProtocol::onReceive(int count) {
-    const QByteArray in = ComPort->read(std::max(count, ComPort->bytesAvailable()));
-    if (Bluetooth)
+    const QByteArray in = m_port.line().read(std::max(count, m_port.line().bytesAvailable()));
+    if (m_port.bluetooth())
         return;
     for (char c : in) {
         const auto b = static_cast<std::uint8_t>(c);
@@ -424,10 +398,10 @@ void TVozuZorProtocol::Evaluate() {
 }
 
 void TVozuZorProtocol::BtPoll() {
-    if (!Bluetooth)
+    if (!m_port.bluetooth())
         return;
     QByteArray in;
-    if (BtPort->Read(in) == 0 && !in.isEmpty()) {
+    if (m_port.adapter().Read(in) == 0 && !in.isEmpty()) {
         RxBuf += in;
         const qsizetype start = RxBuf.indexOf('\xFF'); // the adapter's header starts with 0xFF
         if (start < 0)

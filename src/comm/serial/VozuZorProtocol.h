@@ -3,6 +3,7 @@
 #include "comm/BusProtocol.h"
 #include "comm/SerialLine.h"
 #include "comm/serial/SerialSettings.h"
+#include "comm/serial/SerialTransport.h"
 #include "comm/serial/VozuZorTelegram.h"
 
 #include <QByteArray>
@@ -53,8 +54,8 @@ public:
     // Not offered by this protocol.
     int DirectExchange(char, std::uint16_t, TXChgBytes*, std::uint16_t) override { return -1; }
 
-    SerialLine& comPort() const { return *ComPort; }
-    PolledPort& btPort() const { return *BtPort; }
+    SerialLine& comPort() const { return m_port.line(); }
+    PolledPort& btPort() const { return m_port.adapter(); }
 
     CComSettings Settings;
     // The setup dialog works on a copy and returns it when it ends with OK.
@@ -62,7 +63,7 @@ public:
 
     static constexpr int MaxRepeats = 5;
 
-    bool bluetooth() const { return Bluetooth; }
+    bool bluetooth() const { return m_port.bluetooth(); }
     CComAction action() const { return m_action; }
     // Arms the action timer for `action` with its interval.
     void schedule(CComAction action, std::uint8_t ch);
@@ -85,8 +86,7 @@ private:
     TXChgBytes_CCom* rawCurrent() const;
     void logBytes(const QString& prefix, const QByteArray& bytes) const;
 
-    std::unique_ptr<SerialLine> ComPort;
-    std::unique_ptr<PolledPort> BtPort;
+    SerialTransport m_port;
     CComAction m_action = CComAction::None;
     CComAnswer m_expect = CComAnswer::None;
     int m_expectedValues = 0;
@@ -98,7 +98,6 @@ private:
     int LastIndex = -1;
     bool Echo = true;
     bool EchoPending = false;
-    bool Bluetooth = false;
     int BtErrors = 0;
 };
 
