@@ -173,7 +173,8 @@ void AppController::selectProtocol() {
         if (m_settings.serial.Bluetooth)
             m_interfaceReady = false;
         if (m_interfaceReady)
-            m_interfaceReady = m_factory.portPresent(m_settings.serial);
+            m_interfaceReady =
+                m_settings.serialPortInRange && m_factory.portPresent(m_settings.serial);
         if (m_interfaceReady && protocol())
             m_factory.openWithSettings(*protocol());
         // The scan's exchanges belong to the bus scan (ScanConnector).

@@ -70,6 +70,8 @@ VyrSettings readVyrSettings(const IniFile& ini) {
     s.Protocol = ini.readString(Iface, QStringLiteral("Protocol"), s.Protocol);
     s.Inst = ini.readBool(Iface, QStringLiteral("Inst"), s.Inst);
     s.serial = readSerialKeys(ini);
+    const int port = ini.readInteger(Iface, QStringLiteral("Port"), 2);
+    s.serialPortInRange = port >= 1 && port <= 255;
     s.ebus = readEBusKeys(ini);
     s.WebHome = ini.value(QStringLiteral("Web"), QStringLiteral("Home"));
     s.WebMail = ini.value(QStringLiteral("Web"), QStringLiteral("Mail"));

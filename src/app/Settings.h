@@ -21,6 +21,9 @@ struct VyrSettings {
     QString Protocol = QStringLiteral("SCom");
     bool Inst = false;
     SComSettings serial;
+    // The Port key named a port the record can hold; a hand-edited 0 or 300 is no port that is
+    // present, even though the record falls back to 1.
+    bool serialPortInRange = true;
     eBusSettings ebus;
     std::optional<QString> WebHome;
     std::optional<QString> WebMail;

@@ -208,6 +208,8 @@ TEST_F(ShellTest, InterfaceNotReadyAtStartIsSetUpOnConnect) {
         {"bluetooth", "[Interface]\r\nInst=1\r\nPort=1\r\nBluetooth=1\r\n", {"COM1"}},
         {"port not listed", "[Interface]\r\nInst=1\r\nPort=5\r\n", {"COM1", "COM2"}},
         {"no ports at all", "[Interface]\r\nInst=1\r\nPort=1\r\n", {}},
+        {"port 0 by hand", "[Interface]\r\nInst=1\r\nPort=0\r\n", {"COM1"}},
+        {"port 300 by hand", "[Interface]\r\nInst=1\r\nPort=300\r\n", {"COM1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
