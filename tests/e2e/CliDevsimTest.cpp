@@ -7,7 +7,9 @@
 #include <QProcess>
 #include <QThread>
 #include <atomic>
+#include <future>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -148,6 +150,81 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The argument rules are tested in-process (tests/cli); here only that a refused command
 // line reaches the script as one line and exit 2, with nothing sent.
+// Another master's telegrams overheard on the line land inside ours. A read or write may
+// fail (exit 1), but one that exits 0 carries only what the device sent and confirmed. The
+// device waits for silence between bursts, so five simulators run side by side.
+struct ForeignLane {
+    int reads = 0, writes = 0;
+    QStringList faults;
+};
+
+ForeignLane foreignLane(int lane, int reads, int writes) {
+    ForeignLane out;
+    const QStringList baud{"--protocol", "vira2", "--baud", "19200"};
+    Devsim sim(baud + QStringList{"--faults", "foreign=150", "--seed", QString::number(40 + lane)});
+    if (!sim.ready()) {
+        out.faults << QStringLiteral("simulator did not start");
+        return out;
+    }
+    const QStringList port = QStringList{"--port", sim.link()} + baud;
+    auto fault = [&](const QString& what, const Result& r) {
+        out.faults << QStringLiteral("lane %1: %2 (exit %3, %4)")
+                          .arg(lane)
+                          .arg(what)
+                          .arg(r.exitCode)
+                          .arg(r.err.trimmed());
+    };
+    for (int n = 0; n < reads; ++n) {
+        const Result r = cli(port + QStringList{"read", "R", "0", "31"});
+        if (r.exitCode != 0) {
+            if (r.exitCode != 1)
+                fault(QStringLiteral("read ended oddly"), r);
+            continue;
+        }
+        ++out.reads;
+        QStringList want;
+        for (int i = 0; i < 32; ++i)
+            want << QStringLiteral("%1 %2").arg(i).arg(demoEeprom(i));
+        if (r.out != want)
+            fault(QStringLiteral("read reported values the device did not send"), r);
+    }
+    for (int n = 0; n < writes; ++n) {
+        const QString addr = QString::number(400 + 8 * lane + n);
+        const QString value = QString::number((lane * 61 + n * 37 + 11) & 0xFF);
+        const Result w = cli(port + QStringList{"write", "W", addr, value});
+        if (w.exitCode != 0) {
+            if (w.exitCode != 1)
+                fault(QStringLiteral("write ended oddly"), w);
+            continue;
+        }
+        ++out.writes;
+        Result r;
+        for (int attempt = 0; attempt < 5 && r.exitCode != 0; ++attempt)
+            r = cli(port + QStringList{"read", "R", addr});
+        if (r.exitCode == 0 && r.out != QStringList{addr + ' ' + value})
+            fault(QStringLiteral("write of %1 at %2 reported done, device holds %3")
+                      .arg(value, addr, r.out.value(0)),
+                  w);
+    }
+    return out;
+}
+
+TEST(CliForeignTraffic, NoWrongValueReported) {
+    std::vector<std::future<ForeignLane>> lanes;
+    for (int lane = 0; lane < 5; ++lane)
+        lanes.push_back(std::async(std::launch::async, foreignLane, lane, 6, 3));
+    int reads = 0, writes = 0;
+    for (auto& f : lanes) {
+        const ForeignLane l = f.get();
+        reads += l.reads;
+        writes += l.writes;
+        for (const QString& fault : l.faults)
+            ADD_FAILURE() << fault.toStdString();
+    }
+    EXPECT_GT(reads, 15) << "foreign traffic slows the line, it does not stop it";
+    EXPECT_GT(writes, 7);
+}
+
 TEST(CliErrors, BadInputSendsNothingAndSaysWhy) {
     Devsim sim({});
     ASSERT_TRUE(sim.ready());
