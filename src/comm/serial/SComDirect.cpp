@@ -12,11 +12,6 @@ constexpr std::uint32_t DirectReadMs = 100;
 constexpr int MaxDirectSyncRounds = 21;
 // Before a "#", the line must have been quiet this long.
 constexpr std::uint32_t DrainQuietMs = 10;
-
-std::span<const std::uint8_t> bytesOf(const QByteArray& a) {
-    return {reinterpret_cast<const std::uint8_t*>(a.constData()),
-            static_cast<std::size_t>(a.size())};
-}
 } // namespace
 
 int TSComProtocol::DirectExchange(char command, std::uint16_t address, TXChgBytes* x,
@@ -32,7 +27,7 @@ int TSComProtocol::DirectExchange(char command, std::uint16_t address, TXChgByte
     m_directBusy = true;
     m_hsState = SComState::Free;
     stopAction();
-    ComPort->onReceive = nullptr; // the dialogue below reads by itself
+    m_port.line().onReceive = nullptr; // the dialogue below reads by itself
 
     // A running exchange goes back to the queue head; its interrupted item runs again later.
     if (TXChgBytes* running = current()) {
@@ -52,8 +47,7 @@ int TSComProtocol::DirectExchange(char command, std::uint16_t address, TXChgByte
         setCurrent(m_directHold.get());
     }
 
-    const int result = m_bluetooth ? DirectBluetooth(cmd, static_cast<std::uint8_t>(addr), value)
-                                   : DirectSerial(cmd, static_cast<std::uint8_t>(addr), value);
+    const int result = link().direct(cmd, static_cast<std::uint8_t>(addr), value);
 
     if (x && current() == x) { // neither cancelled nor freed while we waited
         if (result >= 0 && x->Count() > 0) {
@@ -66,17 +60,17 @@ int TSComProtocol::DirectExchange(char command, std::uint16_t address, TXChgByte
     setCurrent(nullptr);
     setCurrentItem(nullptr);
     m_hsState = SComState::Free;
-    if (!m_bluetooth && ComPort->bytesAvailable() > 0)
-        ComPort->read(ComPort->bytesAvailable()); // leftovers of the dialogue
+    if (m_port.line().bytesAvailable() > 0)
+        m_port.line().read(m_port.line().bytesAvailable()); // leftovers of the dialogue
     m_skipEcho = false;
-    ComPort->onReceive = [this](int count) { onReceive(count); };
+    m_port.line().onReceive = [this](int count) { onReceive(count); };
     m_directBusy = false;
     ScheduleQueue();
     return result;
 }
 
 void TSComProtocol::DirectSend(std::uint8_t b) {
-    ComPort->write(QByteArray(1, static_cast<char>(b)));
+    m_port.line().write(QByteArray(1, static_cast<char>(b)));
     m_lastSent = b;
     rt().post(TraceWindow.data(), Message{MsgId::ByteSent, b, 0});
 }
@@ -84,9 +78,10 @@ void TSComProtocol::DirectSend(std::uint8_t b) {
 int TSComProtocol::DirectRead() {
     const int expected = m_echo ? 2 : 1;
     const bool arrived = rt().waitUntil(
-        [&] { return !ComPort->isOpen() || ComPort->bytesAvailable() >= expected; }, DirectReadMs);
+        [&] { return !m_port.line().isOpen() || m_port.line().bytesAvailable() >= expected; },
+        DirectReadMs);
     int answer = -2;
-    const QByteArray in = ComPort->read(ComPort->bytesAvailable());
+    const QByteArray in = m_port.line().read(m_port.line().bytesAvailable());
     if (arrived && in.size() == expected)
         answer = static_cast<std::uint8_t>(in.back());
     rt().post(TraceWindow.data(), Message{MsgId::ByteReceived, answer, 0});
@@ -94,10 +89,10 @@ int TSComProtocol::DirectRead() {
 }
 
 void TSComProtocol::DirectDrain() {
-    for (int i = 0; i < 20 && ComPort->isOpen(); ++i) {
-        ComPort->read(ComPort->bytesAvailable());
+    for (int i = 0; i < 20 && m_port.line().isOpen(); ++i) {
+        m_port.line().read(m_port.line().bytesAvailable());
         // Quiet for one wait: nothing is under way any more.
-        if (!rt().waitUntil([&] { return ComPort->bytesAvailable() > 0; }, DrainQuietMs))
+        if (!rt().waitUntil([&] { return m_port.line().bytesAvailable() > 0; }, DrainQuietMs))
             return;
     }
 }
@@ -111,13 +106,13 @@ int TSComProtocol::DirectSerial(char cmd, std::uint8_t addr, std::uint16_t value
     SComState state = SComState::Free;
     int rounds = 0;
     while (state != SComState::Ready && state != SComState::Fremd && state != SComState::Error) {
-        if (!ComPort->isOpen()) {
+        if (!m_port.line().isOpen()) {
             state = SComState::Error;
             break;
         }
         switch (state) {
         case SComState::Free:
-            ComPort->read(ComPort->bytesAvailable());
+            m_port.line().read(m_port.line().bytesAvailable());
             if (!address)
                 DirectSend(c);
             state = SComState::Cmd;
@@ -186,43 +181,6 @@ int TSComProtocol::DirectSerial(char cmd, std::uint8_t addr, std::uint16_t value
         return result;
     // A dialogue that did not finish never reports a value; a timed-out answer stays -2.
     return (state == SComState::Error && result == -2) ? -2 : -1;
-}
-
-int TSComProtocol::DirectBluetooth(char cmd, std::uint8_t addr, std::uint16_t value) {
-    m_btRx.clear();
-    const bool read = isSComReadLetter(cmd);
-    m_btTx = read ? QByteArray("\xFF\x00\x02", 3) : QByteArray("\xFF\x01\x03", 3);
-    m_btTx.append(cmd);
-    m_btTx.append(static_cast<char>(addr));
-    if (!read)
-        m_btTx.append(static_cast<char>(value & 0xFF));
-    if (!BtPort->Connected())
-        return -1;
-    pollTimer().stop();
-    DelayMs(rt(), 100);
-    BtPort->Purge();
-    BtPort->Write(m_btTx);
-    m_btErrors = 0;
-    Log(QStringLiteral("TelXchg Tx= "), bytesOf(m_btTx));
-    DelayMs(rt(), 300);
-    QByteArray in;
-    if (BtPort->Read(in) == 0)
-        m_btRx += in;
-    if (m_btRx.size() >= 3 && m_btRx.size() < static_cast<std::uint8_t>(m_btRx[2]) + 3) {
-        DelayMs(rt(), 200);
-        if (BtPort->Read(in) == 0)
-            m_btRx += in;
-    }
-    if (!m_btRx.isEmpty())
-        Log(QStringLiteral("TelXchg Rx= "), bytesOf(m_btRx));
-    int result = -1;
-    const bool complete = m_btRx.size() >= 3 && static_cast<std::uint8_t>(m_btRx[0]) == 0xFF &&
-                          m_btRx.size() >= static_cast<std::uint8_t>(m_btRx[2]) + 3;
-    if (complete && m_btRx.size() > 4 && m_btRx[3] == 0 && m_btRx[1] == 0)
-        result = static_cast<std::uint8_t>(m_btRx[4]);
-    m_btRx.clear();
-    pollTimer().start();
-    return result;
 }
 
 } // namespace ardulen

@@ -1,9 +1,7 @@
 #include "comm/serial/SComProtocol.h"
 
 #include "comm/CommTexts.h"
-#include "comm/serial/BTPort.h"
 #include "comm/serial/SComPages.h"
-#include "comm/serial/SerialPortService.h"
 #include "core/UserInterface.h"
 
 namespace ardulen {
@@ -16,7 +14,6 @@ constexpr int MaxNaks = 5;
 constexpr int MaxResyncBytes = 5;
 // "#" requests without any reply before the exchange is given up (3000 ms at 500 ms).
 constexpr int MaxSilentSyncTicks = 6;
-constexpr int MaxBtErrors = 5;
 // An item the device keeps disturbing is given up after this many resynchronisations.
 constexpr int MaxSyncRestarts = 3;
 // ... and after this many restarts following a pause.
@@ -59,28 +56,38 @@ const char* SComStateName(SComState state) {
 
 TSComProtocol::TSComProtocol(ProtocolHost& host, std::unique_ptr<SerialLine> line,
                              std::unique_ptr<PolledPort> bt)
-    : TBusProtocol(QStringLiteral("SCom"), host), ComPort(std::move(line)), BtPort(std::move(bt)) {
-    if (!ComPort && host.makeSerialLine)
-        ComPort = host.makeSerialLine();
-    if (!ComPort)
-        ComPort = std::make_unique<SerialPortService>();
-    if (!BtPort && host.makePolledPort)
-        BtPort = host.makePolledPort();
-    if (!BtPort)
-        BtPort = std::make_unique<TBTPort>();
-    ComPort->onReceive = [this](int count) { onReceive(count); };
-    ComPort->onLost = [this] {
+    : TBusProtocol(QStringLiteral("SCom"), host),
+      m_port(host, std::move(line), std::move(bt), pollTimer()),
+      m_serialLink(std::make_unique<SComSerialLink>(*this)),
+      m_btLink(std::make_unique<SComBluetoothLink>(*this)),
+      m_relayLink(std::make_unique<SComRelayLink>(*this)) {
+    m_port.onReceive = [this](int count) { onReceive(count); };
+    m_port.onLost = [this] {
         if (current() && !m_directBusy)
             FailExchange();
     };
-    pollTimer().setCallback([this] { BtPoll(); });
+    m_port.onPoll = [this] { m_btLink->poll(); };
     m_directHold = std::make_unique<TXChgBytes>(services(), nullptr);
 }
 
 TSComProtocol::~TSComProtocol() {
     TSComProtocol::Close();
-    ComPort->onReceive = nullptr;
-    ComPort->onLost = nullptr;
+}
+
+SComLink& TSComProtocol::link() const {
+    if (RemoteClient)
+        return *m_relayLink;
+    if (m_port.bluetooth())
+        return *m_btLink;
+    return *m_serialLink;
+}
+
+bool TSComProtocol::bluetooth() const {
+    return m_port.bluetooth();
+}
+
+const QByteArray& TSComProtocol::relayText() const {
+    return m_relayLink->text();
 }
 
 bool TSComProtocol::OpenWithSettings(bool doOpen, const SComSettings& record) {
@@ -88,17 +95,7 @@ bool TSComProtocol::OpenWithSettings(bool doOpen, const SComSettings& record) {
         return IsOpen();
     Settings = record;
     m_echo = record.Echo;
-    m_bluetooth = record.Bluetooth;
-    if (m_bluetooth) {
-        ComPort->close();
-        if (BtPort->Open(serialPortNameOf(record)) == 0)
-            pollTimer().start();
-    } else {
-        BtPort->Close();
-        pollTimer().stop();
-        SerialOpen(*ComPort, record, services().ui);
-    }
-    return IsOpen();
+    return m_port.open(record, services().ui);
 }
 
 bool TSComProtocol::Open() {
@@ -109,22 +106,17 @@ bool TSComProtocol::Open() {
 bool TSComProtocol::Close() {
     TBusProtocol::Close();
     actionTimer().stop();
-    ComPort->close();
-    BtPort->Close();
-    pollTimer().stop();
+    m_port.close();
     m_hsState = SComState::Free;
     return !IsOpen();
 }
 
 bool TSComProtocol::IsOpen() const {
-    return m_bluetooth ? BtPort->Connected() : ComPort->isOpen();
+    return m_port.isOpen();
 }
 
 QString TSComProtocol::PortName() const {
-    if (m_bluetooth)
-        return BtPort->PortName();
-    const QString name = ComPort->portName();
-    return name.isEmpty() ? serialPortNameOf(Settings) : name;
+    return m_port.portName(Settings);
 }
 
 void TSComProtocol::ProcessQueue() {
@@ -235,45 +227,9 @@ void TSComProtocol::ActionTimerTick() {
     if (m_directBusy)
         return; // the direct dialogue runs its own time-outs
     switch (m_action) {
-    case SComAction::ReplyTimeout: {
-        if (m_bluetooth || RemoteClient) {
-            // No byte to repeat: the answer frame comes or the item fails after 3000 ms.
-            if (m_timeoutCount < MaxTimeouts) {
-                ++m_timeoutCount;
-                actionTimer().setInterval(400);
-                actionTimer().start();
-            } else {
-                actionTimer().stop();
-                FailExchange();
-            }
-            return;
-        }
-        if (m_hsState >= SComState::Adr && m_hsState <= SComState::Ack) {
-            // Silence inside an item: the device may have reset, and a repeated address or
-            // value would then be read as a new command. Resynchronise and restart the item.
-            SendByte(SyncRequest, false);
-            schedule(SComAction::Resync, SyncRequest);
-            m_hsState = SComState::Sync;
-            return;
-        }
-        std::uint32_t next;
-        if (m_timeoutCount < MaxTimeouts) {
-            ++m_timeoutCount;
-            next = 400;
-        } else {
-            next = 1000;
-            FailExchange();
-            if (m_action != SComAction::ReplyTimeout)
-                return; // the failure handler queued something and rescheduled
-        }
-        if (inHandshake(m_hsState))
-            SendByte(actionChar(), false);
-        else
-            next = 3000;
-        actionTimer().setInterval(next);
-        actionTimer().start();
+    case SComAction::ReplyTimeout:
+        link().replyTimeout();
         return;
-    }
     case SComAction::Resync:
         if (m_hsState != SComState::Sync) {
             actionTimer().stop();
@@ -309,9 +265,48 @@ void TSComProtocol::ActionTimerTick() {
     }
 }
 
+void TSComProtocol::frameReplyTimeout() {
+    // No byte to repeat: the answer frame comes or the item fails after 3000 ms.
+    if (m_timeoutCount < MaxTimeouts) {
+        ++m_timeoutCount;
+        actionTimer().setInterval(400);
+        actionTimer().start();
+    } else {
+        actionTimer().stop();
+        FailExchange();
+    }
+}
+
+void TSComProtocol::serialReplyTimeout() {
+    if (m_hsState >= SComState::Adr && m_hsState <= SComState::Ack) {
+        // Silence inside an item: the device may have reset, and a repeated address or
+        // value would then be read as a new command. Resynchronise and restart the item.
+        SendByte(SyncRequest, false);
+        schedule(SComAction::Resync, SyncRequest);
+        m_hsState = SComState::Sync;
+        return;
+    }
+    std::uint32_t next;
+    if (m_timeoutCount < MaxTimeouts) {
+        ++m_timeoutCount;
+        next = 400;
+    } else {
+        next = 1000;
+        FailExchange();
+        if (m_action != SComAction::ReplyTimeout)
+            return; // the failure handler queued something and rescheduled
+    }
+    if (inHandshake(m_hsState))
+        SendByte(actionChar(), false);
+    else
+        next = 3000;
+    actionTimer().setInterval(next);
+    actionTimer().start();
+}
+
 void TSComProtocol::SendByte(std::uint8_t b, bool arm) {
-    if (ComPort->isOpen()) {
-        ComPort->write(QByteArray(1, static_cast<char>(b)));
+    if (m_port.line().isOpen()) {
+        m_port.line().write(QByteArray(1, static_cast<char>(b)));
         rt().post(TraceWindow.data(), Message{MsgId::ByteSent, b, 0});
     }
     m_lastSent = b;
@@ -340,40 +335,15 @@ void TSComProtocol::SendItem(bool keepBtErrors) {
     m_wireAddr = static_cast<std::uint8_t>(addr);
     m_read = isSComReadLetter(cmd);
 
-    if (m_bluetooth) {
-        m_btRx.clear();
-        m_btTx = m_read ? QByteArray("\xFF\x00\x02", 3) : QByteArray("\xFF\x01\x03", 3);
-        m_btTx.append(cmd);
-        m_btTx.append(static_cast<char>(m_wireAddr));
-        if (!m_read)
-            m_btTx.append(static_cast<char>(m_itemValue));
-        if (BtPort->Connected()) {
-            BtPort->Write(m_btTx);
-            if (!keepBtErrors)
-                m_btErrors = 0;
-            Log(QStringLiteral("Tx= "),
-                std::span(reinterpret_cast<const std::uint8_t*>(m_btTx.constData()),
-                          static_cast<std::size_t>(m_btTx.size())));
-        }
-        schedule(SComAction::ReplyTimeout, static_cast<std::uint8_t>(cmd));
-    } else if (RemoteClient) {
-        m_relayText = QByteArray(1, cmd) + ' ' + static_cast<char>(m_wireAddr) + ' ' +
-                      static_cast<char>(m_itemValue);
-        LogText(QStringLiteral("Tx= ") + QString::fromLatin1(m_relayText));
-        schedule(SComAction::ReplyTimeout, static_cast<std::uint8_t>(cmd));
-        rt().send(host().MainWindowHandle.data(), Message{MsgId::RelaySend, 0, 0});
-    } else {
-        SendByte(static_cast<std::uint8_t>(cmd), true);
-        m_hsState = SComState::Cmd;
-    }
+    link().startItem(keepBtErrors);
 }
 
 void TSComProtocol::onReceive(int count) {
-    const QByteArray bytes = ComPort->read(std::max(count, ComPort->bytesAvailable()));
+    const QByteArray bytes = m_port.line().read(std::max(count, m_port.line().bytesAvailable()));
     for (char c : bytes) {
         const auto b = static_cast<std::uint8_t>(c);
         rt().post(TraceWindow.data(), Message{MsgId::ByteReceived, b, 0});
-        if (m_bluetooth || RemoteClient || m_directBusy)
+        if (!link().takesLineBytes() || m_directBusy)
             continue; // the serial handshake is not in charge of this line now
         if (m_skipEcho && b == m_lastSent) {
             m_skipEcho = false;
@@ -619,80 +589,6 @@ void TSComProtocol::Resume() {
         SendItem(); // the item restarts from its command
     } else {
         m_hsState = SComState::Free;
-    }
-}
-
-QString TSComProtocol::BtResultText(int code) {
-    switch (code) {
-    case 0:
-        return QStringLiteral("Okay");
-    case 1:
-        return QStringLiteral("Cmd gesendet, kein Echo vom Slave");
-    case 2:
-        return QStringLiteral("Cmd gesendet, Cmd geochet aber unterschiedlich");
-    case 3:
-        return QStringLiteral("Adr gesendet, kein Echo vom Slave");
-    case 4:
-        return QStringLiteral("Adr gesendet, Adr geochet aber unterschiedlich");
-    case 5:
-        return QStringLiteral("Timeout: Value vom Slave (Read Cmd)");
-    case 6:
-        return QStringLiteral("Timeout: Ack vom Slave");
-    case 7:
-        return QStringLiteral("Ack erwartet, aber andere daten empfangen");
-    case 8:
-        return QStringLiteral("Value gesendet, kein Echo vom Slave");
-    case 9:
-        return QStringLiteral("Value gesendet, Value geochet aber unterschiedlich");
-    default:
-        return QStringLiteral("unknown response error");
-    }
-}
-
-void TSComProtocol::BtPoll() {
-    if (!m_bluetooth)
-        return;
-    QByteArray in;
-    if (BtPort->Read(in) != 0 || in.isEmpty()) {
-        if (m_btRx.isEmpty())
-            return;
-    } else {
-        m_btRx += in;
-        // Frames start with 0xFF; anything before it is noise.
-        const qsizetype start = m_btRx.indexOf('\xFF');
-        if (start < 0) {
-            m_btRx.clear();
-            return;
-        }
-        m_btRx.remove(0, start);
-        Log(QStringLiteral("Rx= "),
-            std::span(reinterpret_cast<const std::uint8_t*>(m_btRx.constData()),
-                      static_cast<std::size_t>(m_btRx.size())));
-    }
-    if (m_btRx.size() < 3)
-        return;
-    const int n = static_cast<std::uint8_t>(m_btRx[2]);
-    if (m_btRx.size() <= n + 2)
-        return;
-    const int result = m_btRx.size() > 3 ? static_cast<std::uint8_t>(m_btRx[3]) : 255;
-    if (result == 0) {
-        if (m_btRx[1] == 0 && m_btRx.size() > 4)
-            m_itemValue = static_cast<std::uint8_t>(m_btRx[4]);
-        m_btRx.clear();
-        if (current())
-            ItemDone();
-        return;
-    }
-    LogText(BtResultText(result));
-    ++m_btErrors;
-    m_btRx.clear();
-    if (m_btErrors < MaxBtErrors && current()) {
-        if (m_wireCmd == 'S' && m_wireAddr == 0)
-            FinishExchange();
-        else
-            SendItem(true);
-    } else {
-        FailExchange();
     }
 }
 

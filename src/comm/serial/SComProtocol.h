@@ -2,7 +2,9 @@
 
 #include "comm/BusProtocol.h"
 #include "comm/SerialLine.h"
+#include "comm/serial/SComLink.h"
 #include "comm/serial/SerialSettings.h"
+#include "comm/serial/SerialTransport.h"
 
 #include <QByteArray>
 #include <cstdint>
@@ -73,8 +75,8 @@ public:
     // The peer's answer to the relay text: the first byte is the item's value.
     void RelayAnswer(const QByteArray& text);
 
-    SerialLine& comPort() const { return *ComPort; }
-    PolledPort& btPort() const { return *BtPort; }
+    SerialLine& comPort() const { return m_port.line(); }
+    PolledPort& btPort() const { return m_port.adapter(); }
 
     // The record the settings file and the setup dialog fill.
     SComSettings Settings;
@@ -84,11 +86,11 @@ public:
     // The adapter echoes every byte we send (set from the settings when opened).
     bool echo() const { return m_echo; }
     void setEcho(bool on) { m_echo = on; }
-    bool bluetooth() const { return m_bluetooth; }
+    bool bluetooth() const;
     SComState handshakeState() const { return m_hsState; }
     SComAction action() const { return m_action; }
     // The 5 bytes command, blank, address, blank, value sent over the remote link.
-    const QByteArray& relayText() const { return m_relayText; }
+    const QByteArray& relayText() const;
 
     // Arms the action timer for `action` with its interval.
     void schedule(SComAction action, std::uint8_t ch);
@@ -115,33 +117,38 @@ protected:
     std::uint32_t confirmWaitMs() const;
     void Pause();
     void Resume();
-    void BtPoll();
 
 private:
+    friend class SComSerialLink;
+    friend class SComBluetoothLink;
+    friend class SComRelayLink;
+
+    // The link the current item travels over.
+    SComLink& link() const;
+    // The reply time-out of the byte handshake: repeat, or resynchronise inside an item.
+    void serialReplyTimeout();
+    // The reply time-out of a link that carries whole items: wait, then give up.
+    void frameReplyTimeout();
     int DirectSerial(char cmd, std::uint8_t addr, std::uint16_t value);
-    int DirectBluetooth(char cmd, std::uint8_t addr, std::uint16_t value);
     int DirectRead();
     void DirectSend(std::uint8_t b);
     void DirectDrain();
 
-    std::unique_ptr<SerialLine> ComPort;
-    std::unique_ptr<PolledPort> BtPort;
+    SerialTransport m_port;
+    std::unique_ptr<SComSerialLink> m_serialLink;
+    std::unique_ptr<SComBluetoothLink> m_btLink;
+    std::unique_ptr<SComRelayLink> m_relayLink;
     SComAction m_action = SComAction::None;
     SComState m_hsState = SComState::Free;
     SComState m_savedState = SComState::Free;
     bool m_echo = true;
     bool m_skipEcho = false;
-    bool m_bluetooth = false;
     bool m_directBusy = false;
     std::uint8_t m_lastSent = 0;
     std::uint8_t m_itemValue = 0;
     int m_timeoutCount = 0;
     int m_nakCount = 0;
     int m_resyncCount = 0;
-    int m_btErrors = 0;
-    QByteArray m_btTx;
-    QByteArray m_btRx;
-    QByteArray m_relayText;
     // The bytes on the wire for the current item (the item itself keeps the window's letter).
     char m_wireCmd = 0;
     std::uint8_t m_wireAddr = 0;
