@@ -149,6 +149,11 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
                 out.emplace_back(w.space, w.addr, w.value);
         return out;
     };
+    // Counted without copying the log: a copy per exchange would make the long run quadratic.
+    auto committedCount = [&rig] {
+        return (rig.vira2() ? rig.vira2()->writes.size() : 0u) +
+               (rig.vozuzor() ? rig.vozuzor()->writes.size() : 0u);
+    };
     // A damaged telegram whose 8-bit check still fits is accepted by the device as sent: no
     // protocol can see that. Such results are counted apart; a protocol fault shows as a wrong
     // result without any disturbance, or as more of them than chance allows.
@@ -174,7 +179,7 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
         x->NotifyWindow = &window;
         x->ScheduleIn(0);
         const auto faultsBefore = faultsSoFar();
-        const std::size_t committedBefore = committed().size();
+        const std::size_t committedBefore = committedCount();
         ASSERT_TRUE(p->Enqueue(x.get())) << "exchange " << n;
         const std::intptr_t key = exchangeParam(x.get());
         outcomes[key];
