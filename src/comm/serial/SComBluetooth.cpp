@@ -81,43 +81,6 @@ void SComBluetoothLink::poll() {
     }
 }
 
-int SComBluetoothLink::direct(char cmd, std::uint8_t addr, std::uint16_t value) {
-    m_rx.clear();
-    const bool read = isSComReadLetter(cmd);
-    m_tx = read ? QByteArray("\xFF\x00\x02", 3) : QByteArray("\xFF\x01\x03", 3);
-    m_tx.append(cmd);
-    m_tx.append(static_cast<char>(addr));
-    if (!read)
-        m_tx.append(static_cast<char>(value & 0xFF));
-    if (!m_p.m_port.adapter().Connected())
-        return -1;
-    m_p.pollTimer().stop();
-    DelayMs(m_p.rt(), 100);
-    m_p.m_port.adapter().Purge();
-    m_p.m_port.adapter().Write(m_tx);
-    m_errors = 0;
-    m_p.Log(QStringLiteral("TelXchg Tx= "), bytesOf(m_tx));
-    DelayMs(m_p.rt(), 300);
-    QByteArray in;
-    if (m_p.m_port.adapter().Read(in) == 0)
-        m_rx += in;
-    if (m_rx.size() >= 3 && m_rx.size() < static_cast<std::uint8_t>(m_rx[2]) + 3) {
-        DelayMs(m_p.rt(), 200);
-        if (m_p.m_port.adapter().Read(in) == 0)
-            m_rx += in;
-    }
-    if (!m_rx.isEmpty())
-        m_p.Log(QStringLiteral("TelXchg Rx= "), bytesOf(m_rx));
-    int result = -1;
-    const bool complete = m_rx.size() >= 3 && static_cast<std::uint8_t>(m_rx[0]) == 0xFF &&
-                          m_rx.size() >= static_cast<std::uint8_t>(m_rx[2]) + 3;
-    if (complete && m_rx.size() > 4 && m_rx[3] == 0 && m_rx[1] == 0)
-        result = static_cast<std::uint8_t>(m_rx[4]);
-    m_rx.clear();
-    m_p.pollTimer().start();
-    return result;
-}
-
 QString TSComProtocol::BtResultText(int code) {
     switch (code) {
     case 0:

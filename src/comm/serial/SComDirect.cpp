@@ -1,11 +1,17 @@
 // The blocking single access of the VIra2 protocol.
 #include "comm/serial/SComProtocol.h"
 
+#include "comm/serial/SComLink.h"
 #include "comm/serial/SComPages.h"
 
 namespace ardulen {
 
 namespace {
+
+std::span<const std::uint8_t> bytesOf(const QByteArray& a) {
+    return {reinterpret_cast<const std::uint8_t*>(a.constData()),
+            static_cast<std::size_t>(a.size())};
+}
 // Blocking read: per byte at most this long.
 constexpr std::uint32_t DirectReadMs = 100;
 // "#" rounds in one direct access, however often the device confirms them.
@@ -181,6 +187,44 @@ int TSComProtocol::DirectSerial(char cmd, std::uint8_t addr, std::uint16_t value
         return result;
     // A dialogue that did not finish never reports a value; a timed-out answer stays -2.
     return (state == SComState::Error && result == -2) ? -2 : -1;
+}
+
+// The Bluetooth adapter runs the dialogue itself: one frame out, one answer frame back.
+int SComBluetoothLink::direct(char cmd, std::uint8_t addr, std::uint16_t value) {
+    m_rx.clear();
+    const bool read = isSComReadLetter(cmd);
+    m_tx = read ? QByteArray("\xFF\x00\x02", 3) : QByteArray("\xFF\x01\x03", 3);
+    m_tx.append(cmd);
+    m_tx.append(static_cast<char>(addr));
+    if (!read)
+        m_tx.append(static_cast<char>(value & 0xFF));
+    if (!m_p.m_port.adapter().Connected())
+        return -1;
+    m_p.pollTimer().stop();
+    DelayMs(m_p.rt(), 100);
+    m_p.m_port.adapter().Purge();
+    m_p.m_port.adapter().Write(m_tx);
+    m_errors = 0;
+    m_p.Log(QStringLiteral("TelXchg Tx= "), bytesOf(m_tx));
+    DelayMs(m_p.rt(), 300);
+    QByteArray in;
+    if (m_p.m_port.adapter().Read(in) == 0)
+        m_rx += in;
+    if (m_rx.size() >= 3 && m_rx.size() < static_cast<std::uint8_t>(m_rx[2]) + 3) {
+        DelayMs(m_p.rt(), 200);
+        if (m_p.m_port.adapter().Read(in) == 0)
+            m_rx += in;
+    }
+    if (!m_rx.isEmpty())
+        m_p.Log(QStringLiteral("TelXchg Rx= "), bytesOf(m_rx));
+    int result = -1;
+    const bool complete = m_rx.size() >= 3 && static_cast<std::uint8_t>(m_rx[0]) == 0xFF &&
+                          m_rx.size() >= static_cast<std::uint8_t>(m_rx[2]) + 3;
+    if (complete && m_rx.size() > 4 && m_rx[3] == 0 && m_rx[1] == 0)
+        result = static_cast<std::uint8_t>(m_rx[4]);
+    m_rx.clear();
+    m_p.pollTimer().start();
+    return result;
 }
 
 } // namespace ardulen
