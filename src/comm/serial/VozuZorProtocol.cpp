@@ -398,8 +398,6 @@ void TVozuZorProtocol::Evaluate() {
 }
 
 void TVozuZorProtocol::BtPoll() {
-    if (!m_port.bluetooth())
-        return;
     QByteArray in;
     if (m_port.adapter().Read(in) == 0 && !in.isEmpty()) {
         RxBuf += in;
