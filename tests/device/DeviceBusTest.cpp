@@ -10,6 +10,7 @@
 #include "sim/firmware/BurnerProgram.h"
 #include "sim/firmware/FirmwareFiles.h"
 #include "sim/runtime/SimRuntime.h"
+#include "support/HostRig.h"
 #include "support/RecordingUserInterface.h"
 #include "symbols/BusDeviceList.h"
 #include "widgets/forms/Chkgroup.h"
@@ -26,11 +27,8 @@ using namespace ardulen;
 
 namespace {
 
-struct DeviceBusTest : ::testing::Test {
-    SimRuntime rt{0};
-    test::RecordingUserInterface ui;
-    Services services{rt, ui};
-    ProtocolHost host{services};
+struct DeviceBusTest : ::testing::Test, test::HostRig {
+    DeviceBusTest() : HostRig(0) {}
     BusDeviceList busDevices;
     QTemporaryDir dir;
     std::optional<sim::Firmware> fw = sim::builtinFirmware("kld400");

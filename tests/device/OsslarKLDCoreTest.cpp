@@ -3,6 +3,7 @@
 #include "comm/ProtocolHost.h"
 #include "device/OsslarKLDView.h"
 #include "identify/DeviceTable.h"
+#include "support/HostRig.h"
 #include "support/RecordingUserInterface.h"
 #include "symbols/BusDeviceList.h"
 
@@ -54,11 +55,8 @@ struct FakeView : OsslarKLDView {
     std::vector<int> firstReads;
 };
 
-struct DeviceWindowTest : ::testing::Test {
-    SimRuntime rt{5000};
-    test::RecordingUserInterface ui;
-    Services services{rt, ui};
-    ProtocolHost host{services};
+struct DeviceWindowTest : ::testing::Test, test::HostRig {
+    DeviceWindowTest() : HostRig(5000) {}
     BusDeviceList busDevices;
     sim::DeviceMemory memory;
     test::SimMemoryProtocol* proto = nullptr;

@@ -6,6 +6,7 @@
 #include "device/OsslarKLDTexts.h"
 #include "device/ProcessPage.h"
 #include "identify/DeviceTable.h"
+#include "support/HostRig.h"
 #include "support/RecordingUserInterface.h"
 #include "symbols/BusDeviceList.h"
 #include "widgets/forms/Chkgroup.h"
@@ -26,11 +27,8 @@ using test::TestFirmware;
 
 namespace {
 
-struct WindowTest : ::testing::Test {
-    SimRuntime rt{100};
-    test::RecordingUserInterface ui;
-    Services services{rt, ui};
-    ProtocolHost host{services};
+struct WindowTest : ::testing::Test, test::HostRig {
+    WindowTest() : HostRig(100) {}
     BusDeviceList busDevices;
     sim::DeviceMemory memory;
     test::SimMemoryProtocol* proto = nullptr;

@@ -1,6 +1,7 @@
 #include "identify/BusScan.h"
 #include "comm/BusProtocol.h"
 #include "sim/runtime/SimRuntime.h"
+#include "support/HostRig.h"
 #include "support/RecordingUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -97,11 +98,8 @@ struct Shell : ScanShell {
     void deviceIdentified(int index) override { identified.push_back(index); }
 };
 
-struct BusScanTest : ::testing::Test {
-    SimRuntime rt;
-    test::RecordingUserInterface ui;
-    Services services{rt, ui};
-    ProtocolHost host{services};
+struct BusScanTest : ::testing::Test, test::HostRig {
+    BusScanTest() : HostRig(0) {}
     Shell shell;
     DeviceTable table;
     BusScan scan{host, shell, table};

@@ -7,6 +7,7 @@
 #include "sim/ebus/EBusDevice.h"
 #include "sim/ebus/SimEBusDriver.h"
 #include "sim/runtime/SimRuntime.h"
+#include "support/HostRig.h"
 #include "support/RecordingUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -68,11 +69,8 @@ struct Shell : ScanShell {
     void deviceIdentified(int index) override { identified.push_back(index); }
 };
 
-struct EBusScanTest : ::testing::Test {
-    SimRuntime rt;
-    test::RecordingUserInterface ui;
-    Services services{rt, ui};
-    ProtocolHost host{services};
+struct EBusScanTest : ::testing::Test, test::HostRig {
+    EBusScanTest() : HostRig(0) {}
     Shell shell;
     DeviceTable table;
     BusScan scan{host, shell, table};

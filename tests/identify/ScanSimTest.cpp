@@ -7,6 +7,7 @@
 #include "sim/firmware/Firmware.h"
 #include "sim/firmware/FirmwareFiles.h"
 #include "sim/runtime/SimRuntime.h"
+#include "support/HostRig.h"
 #include "support/RecordingUserInterface.h"
 
 #include <QDir>
@@ -37,11 +38,8 @@ struct SimShell : ScanShell {
     void deviceIdentified(int) override {}
 };
 
-struct ScanSimTest : ::testing::Test {
-    SimRuntime rt;
-    test::RecordingUserInterface ui;
-    Services services{rt, ui};
-    ProtocolHost host{services};
+struct ScanSimTest : ::testing::Test, test::HostRig {
+    ScanSimTest() : HostRig(0) {}
     QTemporaryDir dir;
     SimShell shell;
     DeviceTable table;
