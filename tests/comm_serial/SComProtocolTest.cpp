@@ -324,3 +324,56 @@ TEST_F(SCom, DevicesThatNeverLetAnItemThroughEndInAFailure) {
         proto->Close();
     }
 }
+
+// Another master's bytes arrive while the PC waits for the value: one is taken as the value and
+// echoed, the next looks like the closing ACK. The device's own bytes come right after and
+// show that the item did not close: it is read again, and only the device's value is reported.
+TEST_F(SCom, ForeignValueAndAckBeforeTheDevicesBytesAreNotReported) {
+    for (bool echo : {true, false}) {
+        SCOPED_TRACE(echo);
+        window.clear();
+        openSerial(echo);
+        line->written.clear();
+        dev = std::make_unique<MiniVira2>(*line);
+        dev->eeprom[10] = 0x0A;
+        dev->eeprom[11] = 0x0B;
+        bool once = false;
+        dev->intercept = [&](std::uint8_t, int state) {
+            if (state == 2 && !once) {
+                once = true;
+                line->deliver(bytes({0x12, TSComProtocol::ACK}), 1);
+            }
+            return false;
+        };
+        TXChgBytes* x = exchange({{'R', 10}, {'R', 11}});
+        start(x);
+        rt.runFor(3000);
+        ASSERT_EQ(window.count(MsgId::ExchangeDone), 1);
+        EXPECT_EQ(window.count(MsgId::ExchangeFailed), 0);
+        EXPECT_EQ(x->at(0)->Value, 0x0A);
+        EXPECT_EQ(x->at(1)->Value, 0x0B);
+        const auto answered = window.of(MsgId::ItemAnswered);
+        ASSERT_EQ(answered.size(), 2u);
+        EXPECT_EQ(answered[0].msg.wParam, 0);
+        EXPECT_EQ(answered[1].msg.wParam, 1);
+        // The first item went out twice.
+        EXPECT_EQ(line->writtenBytes().count(QByteArray("R\x0A\x0A", 3)), 2);
+        proto->Close();
+    }
+}
+
+// The last item of an exchange is reported only after a short wait in which the device could
+// still refuse it; a quiet line then completes the exchange.
+TEST_F(SCom, LastItemCountsAfterAShortQuietWait) {
+    openSerial();
+    dev->eeprom[5] = 0x55;
+    TXChgBytes* x = exchange({{'R', 5}});
+    const Tick t0 = start(x);
+    rt.runFor(200);
+    const auto done = window.of(MsgId::ExchangeDone);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(x->at(0)->Value, 0x55);
+    // Four bytes each way at 2 ms per answer, then the wait: two bytes at 2400 Bd and 20 ms.
+    EXPECT_GE(done[0].at - t0, 20u);
+    EXPECT_LT(done[0].at - t0, 60u);
+}

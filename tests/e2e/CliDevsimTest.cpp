@@ -151,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The argument rules are tested in-process (tests/cli); here only that a refused command
 // line reaches the script as one line and exit 2, with nothing sent.
 // Another master's telegrams overheard on the line land inside ours. A read or write may
-// fail (exit 1), but one that exits 0 carries only what the device sent and confirmed. The
-// device waits for silence between bursts, so five simulators run side by side.
+// fail (exit 1), but one that exits 0 carries only what the device sent and confirmed. After
+// every burst the PC waits for a quiet line, so five simulators run side by side.
 struct ForeignLane {
     int reads = 0, writes = 0;
     QStringList faults;
