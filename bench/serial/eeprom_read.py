@@ -2,7 +2,9 @@
 """Reads the whole 2048-byte EEPROM through ardulen-cli from ardulen-devsim paced at a baud rate,
 for each serial protocol, and prints the elapsed time, the time the bytes need on the wire at
 that rate, their ratio, and the PC's turnaround (last byte handed to the PC -> next byte the PC
-writes) as the simulator measured it."""
+writes) as the simulator measured it. With --baseline-cli/--baseline-devsim (another build, e.g.
+of the commit before a change) both builds run alternately in the same run and the mean times
+are compared."""
 
 import argparse
 import os
@@ -28,10 +30,12 @@ def wire_bytes(protocol: str, items: int) -> int:
     return total
 
 
-def run(args, protocol: str) -> dict:
+def run(args, protocol: str, cli=None, devsim=None) -> dict:
+    cli = cli or args.cli
+    devsim_path = devsim or args.devsim
     link = os.path.join(tempfile.gettempdir(), f"ardulen-bench-{os.getpid()}-{protocol}")
     stats = link + ".stats"
-    devsim = subprocess.Popen([args.devsim, "--protocol", protocol, "--baud", str(args.baud),
+    devsim = subprocess.Popen([devsim_path, "--protocol", protocol, "--baud", str(args.baud),
                                "--link", link, "--stats", stats],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
@@ -42,7 +46,7 @@ def run(args, protocol: str) -> dict:
         else:
             raise RuntimeError("ardulen-devsim did not start")
         start = time.monotonic()
-        cli = subprocess.run([args.cli, "--port", link, "--protocol", protocol, "--baud",
+        cli = subprocess.run([cli, "--port", link, "--protocol", protocol, "--baud",
                               str(args.baud), "read", "R", "0", str(EEPROM - 1)],
                              capture_output=True, text=True)
         elapsed = time.monotonic() - start
@@ -69,7 +73,12 @@ def main() -> int:
     p.add_argument("--devsim", required=True)
     p.add_argument("--baud", type=int, default=9600)
     p.add_argument("--protocol", choices=["vira2", "vozuzor"], action="append")
+    p.add_argument("--baseline-cli")
+    p.add_argument("--baseline-devsim")
+    p.add_argument("--repeat", type=int, default=3)
     args = p.parse_args()
+    if args.baseline_cli:
+        return compare(args)
     print(f"full EEPROM read ({EEPROM} bytes) at {args.baud} baud")
     print(f"{'protocol':10} {'elapsed s':>10} {'wire s':>8} {'ratio':>6} "
           f"{'turnaround median us':>21} {'mean us':>8} {'p99 us':>8} {'samples':>8}")
@@ -83,6 +92,35 @@ def main() -> int:
             continue
         print(f"{protocol:10} {r['elapsed']:10.2f} {r['wire']:8.2f} {r['elapsed'] / r['wire']:6.2f} "
               f"{r['median']:21} {r['mean']:8} {r['p99']:8} {r['samples']:8}")
+    return 1 if failed else 0
+
+
+def compare(args) -> int:
+    builds = [("before", args.baseline_cli, args.baseline_devsim or args.devsim),
+              ("after", args.cli, args.devsim)]
+    print(f"full EEPROM read ({EEPROM} bytes) at {args.baud} baud, {args.repeat} runs each, "
+          "alternating")
+    print(f"{'protocol':10} {'build':7} {'mean s':>8} {'min s':>8} {'max s':>8} {'ratio':>6}")
+    failed = False
+    for protocol in args.protocol or ["vira2", "vozuzor"]:
+        times = {name: [] for name, _, _ in builds}
+        try:
+            for _ in range(args.repeat):
+                for name, cli, devsim in builds:
+                    times[name].append(run(args, protocol, cli, devsim)["elapsed"])
+        except (RuntimeError, OSError, subprocess.SubprocessError) as e:
+            print(f"{protocol:10} failed: {e}")
+            failed = True
+            continue
+        wire = wire_bytes(protocol, EEPROM) * 10 / args.baud
+        means = {}
+        for name, _, _ in builds:
+            t = times[name]
+            means[name] = sum(t) / len(t)
+            print(f"{protocol:10} {name:7} {means[name]:8.2f} {min(t):8.2f} {max(t):8.2f} "
+                  f"{means[name] / wire:6.2f}")
+        change = (means["after"] / means["before"] - 1) * 100
+        print(f"{protocol:10} change {change:+.1f} %")
     return 1 if failed else 0
 
 
