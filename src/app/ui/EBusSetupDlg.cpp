@@ -153,7 +153,8 @@ void TeBusStpDlg::updateState() {
     m_disconnect->setEnabled(open);
     (open ? m_stateOn : m_stateOff)->setChecked(true);
     (open ? m_disconnect : m_connect)->setFocus();
-    m_stopCounter->setEnabled(EBusSetup::stopCounterEnabled(open, config, m_protocol.connectionTypeCode()));
+    m_stopCounter->setEnabled(
+        EBusSetup::stopCounterEnabled(open, config, m_protocol.connectionTypeCode()));
     m_autoSyn->setEnabled(EBusSetup::autoSynEnabled(open, config, m_protocol.connectionTypeCode()));
     m_autoSyn->setText(EBusSetup::autoSynCaption(m_work.AutoSynTime));
 }
