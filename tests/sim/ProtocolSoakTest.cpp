@@ -21,8 +21,8 @@ using namespace ardulen::sim;
 
 namespace {
 
-// Mixed: every fault of the line at once. The foreign classes are strict: each disturbance they
-// bring shows in the handshake, so every wrong result there is the protocol's fault.
+// Mixed: every fault of the line at once. The foreign classes are strict: foreign bytes never
+// excuse a wrong result.
 enum class Faults { Mixed, ForeignInItem, AckBeforeNak };
 
 // The soak label builds this file with the long count; the ordinary run keeps each case's own.
@@ -134,6 +134,11 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
             std::printf("%8llu %s %02X\n", (unsigned long long)us,
                         d == SimLine::Dir::ToPc ? "->PC " : "->DEV", b);
     };
+    // Faults that damage or lose bytes between the two ends; foreign bytes come from outside.
+    auto damageSoFar = [&rig] {
+        const auto& s = rig.line().stats();
+        return s.dropped + s.corrupted + s.duplicated + s.inserted + s.resets;
+    };
     auto faultsSoFar = [&rig] {
         const auto& s = rig.line().stats();
         return s.dropped + s.corrupted + s.duplicated + s.inserted + s.foreign + s.resets;
@@ -166,8 +171,12 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
         const bool write = rng() % 2;
         const int count = 1 + static_cast<int>(rng() % 6);
         const bool eeprom = rng() % 4 != 0;
-        const std::uint16_t first =
+        std::uint16_t first =
             static_cast<std::uint16_t>(rng() % (eeprom ? 2048 - count : 256 - count));
+        // Internal RAM 0 is the device's reset command: the Bluetooth adapter counts it as done
+        // whatever it answers, so it is no cell to check a write on.
+        if (!eeprom && first == 0)
+            first = 1;
         auto x = std::make_unique<TXChgBytes>(services, &window);
         std::vector<std::uint8_t> values;
         for (int i = 0; i < count; ++i) {
@@ -179,6 +188,7 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
         x->NotifyWindow = &window;
         x->ScheduleIn(0);
         const auto faultsBefore = faultsSoFar();
+        const auto damageBefore = damageSoFar();
         const std::size_t committedBefore = committedCount();
         ASSERT_TRUE(p->Enqueue(x.get())) << "exchange " << n;
         const std::intptr_t key = exchangeParam(x.get());
@@ -197,12 +207,15 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
         const Outcome& out = outcomes[key];
         if (out.done + out.failed == 0)
             ++silent;
-        const bool disturbed = faultsSoFar() != faultsBefore;
+        // The strict classes excuse only bytes damaged on the line (a bit flipped on the way
+        // and flipped back on the echo passes any handshake), never a foreign byte.
+        const bool disturbed =
+            strict ? damageSoFar() != damageBefore : faultsSoFar() != faultsBefore;
         if (!write && out.done == 1) {
             const auto space = eeprom ? DeviceMemory::Space::Eeprom : DeviceMemory::Space::Ram;
             for (int i = 0; i < count; ++i)
                 if (x->at(i)->Value != rig.memory().read(space, std::uint16_t(first + i))) {
-                    if (disturbed && !strict) {
+                    if (disturbed) {
                         ++undetectable;
                         break;
                     }
@@ -221,13 +234,15 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
                 if (rig.memory().read(space, static_cast<std::uint16_t>(first + i)) != values[i]) {
                     // The device took a damaged telegram for ours: it wrote another value here.
                     const auto log = committed();
-                    const bool damaged = std::any_of(log.begin() + std::ptrdiff_t(committedBefore),
-                                                     log.end(), [&](const auto& w) {
-                                                         return std::get<0>(w) == space &&
-                                                                std::get<1>(w) == first + i &&
-                                                                std::get<2>(w) != values[i];
-                                                     });
-                    if (damaged && disturbed && !strict) {
+                    // (or took a damaged address for ours and wrote our value elsewhere).
+                    const bool damaged =
+                        std::any_of(log.begin() + std::ptrdiff_t(committedBefore), log.end(),
+                                    [&](const auto& w) {
+                                        const int at = int(std::get<1>(w)) - first;
+                                        return std::get<0>(w) != space || at < 0 || at >= count ||
+                                               std::get<2>(w) != values[std::size_t(at)];
+                                    });
+                    if (damaged && disturbed) {
                         ++undetectable;
                         break;
                     }

@@ -424,9 +424,11 @@ void TSComProtocol::HandshakeStep(std::uint8_t b) {
         } else if (m_lastSent == ACK) {
             // Only the device's closing ACK (or its value again) shows it took the value; a NAK
             // means our ACK did not reach it, and a stray byte proves nothing.
-            if (b == ACK || b == m_itemValue) {
+            if (b == ACK || (b == m_itemValue && b != NAK)) {
                 ItemClosed();
             } else if (b == NAK && m_nakCount < MaxNaks) {
+                // Writing 21, its echo and a refusal look alike: read it back, do not guess.
+                m_readBack = m_itemValue == NAK && readBackLetter(m_wireCmd) != 0;
                 SendItem();
                 ++m_nakCount;
             } else {
