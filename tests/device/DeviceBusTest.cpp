@@ -92,7 +92,11 @@ TEST_F(DeviceBusTest, ProcessPageFollowsTheBurnerProgramIntoFlameAndFault) {
         << "program step " << int(burner->programStep());
     rt.runFor(1500);
     EXPECT_EQ(page.CbBxBetriebsart->currentText(), "A4: Flammenbetrieb");
-    EXPECT_EQ(page.EGrpSetpoints->text(0), "12.3");
+    // 12.3 µA with the simulated detector's wobble of ±0.2 µA: which sample the page shows
+    // depends on when the cycle read it.
+    EXPECT_TRUE(
+        QStringList({"12.1", "12.2", "12.3", "12.4", "12.5"}).contains(page.EGrpSetpoints->text(0)))
+        << page.EGrpSetpoints->text(0).toStdString();
     EXPECT_TRUE(page.ChkGrpInlets->isChecked(0));  // safety chain
     EXPECT_TRUE(page.ChkGrpOutlets->isChecked(1)); // gas valve
     EXPECT_TRUE(page.ChkGrpOutlets->isChecked(3)); // burner on
