@@ -197,6 +197,21 @@ TEST_F(VozuZor, ItemsWithUnknownLettersAreSkippedWithoutShiftingAnswers) {
     EXPECT_EQ(window.count(MsgId::ExchangeDone), 1);
 }
 
+TEST_F(VozuZor, AcknowledgementFollowedByMoreBytesIsForeignAndTheWriteIsSentAgain) {
+    open();
+    int seen = 0;
+    // The device missed the first telegram; another master's telegram starting with 0x81 came.
+    dev->answer = [&](const QByteArray& t) {
+        return ++seen == 1 ? QByteArray("\x81\x33\x07", 3) : dev->regular(t);
+    };
+    start(exchange({{'W', 0x40, 77}}));
+    rt.runFor(3000);
+    EXPECT_EQ(dev->telegrams.size(), 2u);
+    EXPECT_EQ(dev->memory[0x40], 77);
+    EXPECT_EQ(window.count(MsgId::ItemAnswered), 1);
+    EXPECT_EQ(window.count(MsgId::ExchangeDone), 1);
+}
+
 TEST_F(VozuZor, SilentDeviceRepeatsFiveTimesThenFailsOnce) {
     open();
     dev->answer = [](const QByteArray&) { return QByteArray(); };

@@ -188,6 +188,7 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
         x->NotifyWindow = &window;
         x->ScheduleIn(0);
         const auto faultsBefore = faultsSoFar();
+        const auto foreignBefore = rig.line().stats().foreign;
         const auto damageBefore = damageSoFar();
         const std::size_t committedBefore = committedCount();
         ASSERT_TRUE(p->Enqueue(x.get())) << "exchange " << n;
@@ -242,7 +243,11 @@ TEST_P(ProtocolSoak, EveryExchangeEndsOnceAndDoneMeansRight) {
                                         return std::get<0>(w) != space || at < 0 || at >= count ||
                                                std::get<2>(w) != values[std::size_t(at)];
                                     });
-                    if (damaged && disturbed) {
+                    // A Bluetooth adapter waiting for a VozuZor answer takes a foreign 0x81 on
+                    // the device's side for the acknowledgement; the PC sees only its frame.
+                    const bool adapterFooled = c.bluetooth && c.protocol == WireProtocol::VozuZor &&
+                                               rig.line().stats().foreign != foreignBefore;
+                    if ((damaged || adapterFooled) && disturbed) {
                         ++undetectable;
                         break;
                     }

@@ -424,6 +424,11 @@ void TSComProtocol::HandshakeStep(std::uint8_t b) {
         } else if (m_lastSent == ACK) {
             // Only the device's closing ACK (or its value again) shows it took the value; a NAK
             // means our ACK did not reach it, and a stray byte proves nothing.
+            if (m_echo && m_skipEcho && b == m_itemValue && b != ACK) {
+                // Our ACK has not even echoed yet, so the device cannot have answered it: this
+                // is its value once more (a doubled byte), not the close.
+                return;
+            }
             if (b == ACK || (b == m_itemValue && b != NAK)) {
                 ItemClosed();
             } else if (b == NAK && m_nakCount < MaxNaks) {

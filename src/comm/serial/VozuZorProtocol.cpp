@@ -116,8 +116,10 @@ void TVozuZorProtocol::FailExchange() {
 }
 
 void TVozuZorProtocol::Cancel(TXChgBytes* x) {
-    if (x && x == current())
+    if (x && x == current()) {
         Description.clear();
+        m_ackHeld = false;
+    }
     TBusProtocol::Cancel(x);
 }
 
@@ -150,6 +152,13 @@ void TVozuZorProtocol::ActionTimerTick() {
         if (current() && !current()->FailReported) {
             current()->FailReported = true;
             FailExchange();
+        }
+        return;
+    case CComAction::ConfirmAck:
+        stopAction();
+        if (m_ackHeld) {
+            m_ackHeld = false;
+            WriteAcknowledged();
         }
         return;
     case CComAction::AfterRefusal:
@@ -268,6 +277,8 @@ void TVozuZorProtocol::Send(const QString& reason, bool keepBtErrors) {
             m_port.line().write(out);
     }
     RxBuf.clear();
+    m_answerBytes = 0;
+    m_ackHeld = false;
     if (!TraceLog)
         rt().send(TraceWindow.data(),
                   Message{MsgId::ByteSent, static_cast<std::intptr_t>(Telegram.size()), 0});
@@ -292,10 +303,12 @@ void TVozuZorProtocol::onReceive(int count) {
                 logBytes(QStringLiteral("Rx=HW_"), RxBuf);
                 RxBuf.remove(0, pos + Telegram.size()); // noise before the echo goes too
                 EchoPending = false;
+                continue;
             } else if (Telegram.startsWith(RxBuf)) {
                 continue; // our echo is still coming in; the reply time-out runs from the send
             }
         }
+        ++m_answerBytes;
         Evaluate();
     }
 }
@@ -315,6 +328,28 @@ void TVozuZorProtocol::Evaluate() {
     TXChgBytes_CCom* raw = rawCurrent();
     const auto first = at(RxBuf, 0);
 
+    if (m_ackHeld) {
+        // More bytes right after the acknowledgement: it was not the device's. The reply
+        // time-out sends the telegram again.
+        m_ackHeld = false;
+        RxBuf.clear();
+        schedule(CComAction::ReplyTimeout, '0');
+        return;
+    }
+    if (RxBuf.size() == 1 && first == Acknowledge && m_expect == CComAnswer::Acknowledge && !raw &&
+        !m_port.bluetooth()) {
+        RxBuf.clear();
+        // The device answers a write only after our echo, and with nothing before its 0x81.
+        if ((Echo && EchoPending) || m_answerBytes != 1)
+            return; // doubtful: the reply time-out sends the telegram again
+        m_ackHeld = true;
+        const std::uint32_t byteMs =
+            (20'000 + Settings.BaudRate - 1) / std::max(1u, Settings.BaudRate);
+        schedule(CComAction::ConfirmAck, 'A');
+        actionTimer().setInterval(20 + byteMs);
+        actionTimer().start();
+        return;
+    }
     if (RxBuf.size() == 1 && first == Acknowledge && m_expect == CComAnswer::Acknowledge) {
         if (raw) {
             raw->RawAnswer = RxBuf;
@@ -395,6 +430,20 @@ void TVozuZorProtocol::Evaluate() {
         logBytes(QStringLiteral("Rx=2_"), RxBuf);
         FinishExchange();
     }
+}
+
+void TVozuZorProtocol::WriteAcknowledged() {
+    TXChgBytes* x = current();
+    if (!x)
+        return;
+    for (qsizetype k = 4; k < Telegram.size() - 1 && x->Position <= LastIndex; ++k)
+        x->StoreValue(at(Telegram, k));
+    RepeatCount = 0;
+    logBytes(QStringLiteral("Rx=2_"), QByteArray(1, static_cast<char>(Acknowledge)));
+    if (current() == x && x->Position <= x->Last)
+        BuildAndSend();
+    else
+        FinishExchange();
 }
 
 void TVozuZorProtocol::BtPoll() {

@@ -17,6 +17,7 @@ enum class CComAction : std::uint8_t {
     None = 0,
     ReplyTimeout = 1, // the answer is late: repeat the telegram
     AfterRefusal = 2, // the device was not ready: send again shortly
+    ConfirmAck = 3,   // a write's acknowledgement counts once the line stayed quiet after it
     ProcessQueue = TBusProtocol::QueueAction,
 };
 
@@ -81,6 +82,8 @@ protected:
     void onReceive(int count);
     void Evaluate();
     void BtPoll();
+    // The acknowledgement of the current write telegram: store and go on.
+    void WriteAcknowledged();
 
 private:
     TXChgBytes_CCom* rawCurrent() const;
@@ -98,6 +101,11 @@ private:
     int LastIndex = -1;
     bool Echo = true;
     bool EchoPending = false;
+    // Bytes from the device side since the telegram left (our echo not counted).
+    int m_answerBytes = 0;
+    // A write's acknowledgement waits for the line to stay quiet: a foreign telegram that
+    // happens to hold 0x81 goes on talking, the device does not.
+    bool m_ackHeld = false;
     int BtErrors = 0;
 };
 
