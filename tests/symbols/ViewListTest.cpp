@@ -1,10 +1,10 @@
+#include "symbols/ViewList.h"
 #include "FakeControl.h"
 #include "comm/XChgBytes.h"
 #include "core/TextFileChannel.h"
 #include "sim/runtime/SimRuntime.h"
 #include "support/RecordingUserInterface.h"
 #include "symbols/BusDevice.h"
-#include "symbols/ViewList.h"
 #include "symbols/ViewListCCom.h"
 
 #include <QFile>
