@@ -100,14 +100,18 @@ def compare(args) -> int:
               ("after", args.cli, args.devsim)]
     print(f"full EEPROM read ({EEPROM} bytes) at {args.baud} baud, {args.repeat} runs each, "
           "alternating")
-    print(f"{'protocol':10} {'build':7} {'mean s':>8} {'min s':>8} {'max s':>8} {'ratio':>6}")
+    print(f"{'protocol':10} {'build':7} {'mean s':>8} {'min s':>8} {'max s':>8} {'ratio':>6} "
+          f"{'turnaround median us':>21} {'p99 us':>8}")
     failed = False
     for protocol in args.protocol or ["vira2", "vozuzor"]:
         times = {name: [] for name, _, _ in builds}
+        turn = {name: [] for name, _, _ in builds}
         try:
             for _ in range(args.repeat):
                 for name, cli, devsim in builds:
-                    times[name].append(run(args, protocol, cli, devsim)["elapsed"])
+                    r = run(args, protocol, cli, devsim)
+                    times[name].append(r["elapsed"])
+                    turn[name].append((r["median"], r["p99"]))
         except (RuntimeError, OSError, subprocess.SubprocessError) as e:
             print(f"{protocol:10} failed: {e}")
             failed = True
@@ -117,8 +121,12 @@ def compare(args) -> int:
         for name, _, _ in builds:
             t = times[name]
             means[name] = sum(t) / len(t)
+            # The median run's turnaround figures: one slow run on a shared machine says little.
+            medians = sorted(m for m, _ in turn[name])
+            p99s = sorted(p for _, p in turn[name])
             print(f"{protocol:10} {name:7} {means[name]:8.2f} {min(t):8.2f} {max(t):8.2f} "
-                  f"{means[name] / wire:6.2f}")
+                  f"{means[name] / wire:6.2f} {medians[len(medians) // 2]:21} "
+                  f"{p99s[len(p99s) // 2]:8}")
         change = (means["after"] / means["before"] - 1) * 100
         print(f"{protocol:10} change {change:+.1f} %")
     return 1 if failed else 0
