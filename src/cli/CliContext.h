@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cli/CliArgs.h"
-#include "cli/ConsoleUserInterface.h"
 #include "comm/EBusAddress.h"
 #include "comm/ProtocolHost.h"
+#include "core/ConsoleUserInterface.h"
 #include "core/QtRuntime.h"
 #include "core/Services.h"
 
@@ -70,7 +70,7 @@ private:
     GlobalOptions m_opt;
     EBusAddress m_ebusDevice;
     QtRuntime m_rt;
-    ConsoleUserInterface m_ui;
+    ConsoleUserInterface m_ui{"ardulen-cli"};
     Services m_services{m_rt, m_ui};
     ProtocolHost m_host{m_services};
     ExchangeWatcher m_watcher;

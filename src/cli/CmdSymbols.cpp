@@ -1,5 +1,5 @@
 #include "cli/Commands.h"
-#include "cli/ConsoleUserInterface.h"
+#include "core/ConsoleUserInterface.h"
 #include "symbols/BusDevice.h"
 #include "symbols/SymbolListing.h"
 
@@ -25,7 +25,7 @@ ExitCode run(CliContext*, const QStringList& args, QString& error) {
         error = QStringLiteral("no such file: ") + args[0];
         return ExitCode::Failed;
     }
-    ConsoleUserInterface ui;
+    ConsoleUserInterface ui{"ardulen-cli"};
     QString loadError;
     const auto device = TBusDevice::Create(QStringLiteral("cli"), args[0],
                                            BusDeviceContext{&ui, QString(), 0}, &loadError);

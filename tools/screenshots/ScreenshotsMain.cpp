@@ -6,8 +6,8 @@
 #include "app/ui/SerialSetupDlg.h"
 #include "comm/ProtocolHost.h"
 #include "comm/serial/SComProtocol.h"
+#include "core/ConsoleUserInterface.h"
 #include "core/Services.h"
-#include "core/UserInterface.h"
 #include "sim/core/SimRig.h"
 #include "sim/runtime/SimRuntime.h"
 
@@ -21,39 +21,6 @@
 using namespace ardulen;
 
 namespace {
-
-// Nobody is there to answer: every question is cancelled, every message only printed.
-class UnattendedUserInterface final : public UserInterface {
-public:
-    void showMessage(const QString& text) override { print(text); }
-    void showInformation(const QString& text) override { print(text); }
-    void showWarning(const QString& text) override { print(text); }
-    void showError(const QString& text) override { print(text); }
-    Answer askYesNo(const QString& text) override {
-        print(text);
-        return Answer::No;
-    }
-    Answer askOkCancel(const QString& text) override {
-        print(text);
-        return Answer::Cancel;
-    }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> chooseOpenFile(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> chooseSaveFile(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    void setStatusText(int, const QString&) override {}
-    void setBusy(bool) override {}
-
-private:
-    static void print(const QString& text) {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-};
 
 bool save(QWidget& w, const QDir& out, const QString& name) {
     QCoreApplication::processEvents(); // pending layouts
@@ -78,7 +45,7 @@ bool mainWindow(const QDir& out) {
     ini.close();
 
     SimRuntime rt{1000};
-    UnattendedUserInterface ui;
+    ConsoleUserInterface ui{"ardulen-screenshots"};
     QtProtocolFactory factory;
     TMainForm form(rt, ui, factory, dir.path());
     form.showSplashWindow = false;
@@ -112,7 +79,7 @@ bool mainWindow(const QDir& out) {
 // The serial setup dialog connected to a simulated device at 9600 Bd.
 bool serialSetup(const QDir& out) {
     SimRuntime rt{1000};
-    UnattendedUserInterface ui;
+    ConsoleUserInterface ui{"ardulen-screenshots"};
     Services services{rt, ui};
     sim::RigOptions o;
     o.baud = 9600;

@@ -1,13 +1,13 @@
-#include "cli/ConsoleUserInterface.h"
+#include "core/ConsoleUserInterface.h"
 
 #include <cstdio>
 
-namespace ardulen::cli {
+namespace ardulen {
 
 void ConsoleUserInterface::print(const QString& text) {
     // Multi-line texts become one line, so that every message is one line on stderr.
     QString line = text.simplified();
-    std::fprintf(stderr, "ardulen-cli: %s\n", line.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n", m_program.constData(), line.toLocal8Bit().constData());
     ++m_lines;
 }
 
@@ -21,4 +21,4 @@ Answer ConsoleUserInterface::askOkCancel(const QString& text) {
     return Answer::Cancel;
 }
 
-} // namespace ardulen::cli
+} // namespace ardulen

@@ -2,12 +2,16 @@
 
 #include "core/UserInterface.h"
 
-namespace ardulen::cli {
+#include <QByteArray>
 
-// The command line's user: messages go to stderr, one line each; questions get the safe
-// answer (No / Cancel, no file), since nobody is there to answer them.
+namespace ardulen {
+
+// A user who is not there (the command line, unattended tools): messages go to stderr, one
+// line each behind the program's name; questions get the safe answer (No / Cancel, no file).
 class ConsoleUserInterface final : public UserInterface {
 public:
+    explicit ConsoleUserInterface(QByteArray program) : m_program(std::move(program)) {}
+
     void showMessage(const QString& text) override { print(text); }
     void showInformation(const QString& text) override { print(text); }
     void showWarning(const QString& text) override { print(text); }
@@ -30,7 +34,8 @@ public:
 
 private:
     void print(const QString& text);
+    QByteArray m_program;
     int m_lines = 0;
 };
 
-} // namespace ardulen::cli
+} // namespace ardulen
