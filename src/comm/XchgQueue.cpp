@@ -56,13 +56,6 @@ int XchgQueue::size() const {
     return n;
 }
 
-bool XchgQueue::contains(const TXChgBytes& x) const {
-    for (const TXChgBytes* p = m_head; p; p = p->m_next)
-        if (p == &x)
-            return true;
-    return false;
-}
-
 void XchgQueue::walk(const std::function<void(TXChgBytes&)>& visit) const {
     for (TXChgBytes* x = m_head; x; x = x->m_next)
         visit(*x);

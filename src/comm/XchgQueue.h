@@ -33,7 +33,6 @@ public:
     TXChgBytes* head() const { return m_head; }
     bool empty() const { return m_head == nullptr; }
     int size() const;
-    bool contains(const TXChgBytes& x) const;
     // Front to back; `visit` must not change the queue.
     void walk(const std::function<void(TXChgBytes&)>& visit) const;
     // Unlinks every entry, handing each to `release` (front to back).

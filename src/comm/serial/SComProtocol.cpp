@@ -20,8 +20,6 @@ constexpr int MaxSyncRestarts = 3;
 constexpr int MaxPauseRestarts = 10;
 // An item whose close the device keeps refuting is given up after this many repeats.
 constexpr int MaxDisputes = 5;
-// Beyond the two bytes on the wire: the device's turnaround and the adapter's latency.
-constexpr std::uint32_t ConfirmSlackMs = 20;
 
 bool inHandshake(SComState s) {
     return s >= SComState::Cmd && s <= SComState::Sync;
@@ -214,7 +212,7 @@ void TSComProtocol::schedule(SComAction action, std::uint8_t ch) {
         ms = 500;
         break;
     case SComAction::ConfirmWait:
-        ms = confirmWaitMs();
+        ms = quietAfterCloseMs(Settings);
         break;
     case SComAction::None:
     case SComAction::ProcessQueue:
@@ -570,11 +568,6 @@ void TSComProtocol::DisputeItem(std::uint8_t b) {
     m_readBack = readBack;
     m_hsState = SComState::Cmd; // resumes from the command once the line is quiet
     Pause();
-}
-
-std::uint32_t TSComProtocol::confirmWaitMs() const {
-    const std::uint32_t baud = std::max<std::uint32_t>(Settings.BaudRate, 300);
-    return (2 * 10'000 + baud - 1) / baud + ConfirmSlackMs;
 }
 
 void TSComProtocol::Pause() {

@@ -114,7 +114,6 @@ protected:
     void ConfirmItem();
     void DisputeItem(std::uint8_t b);
     bool continuesAfterClose(std::uint8_t b) const;
-    std::uint32_t confirmWaitMs() const;
     void Pause();
     void Resume();
 

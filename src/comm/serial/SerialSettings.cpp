@@ -3,6 +3,8 @@
 #include "comm/SerialLine.h"
 #include "core/UserInterface.h"
 
+#include <algorithm>
+
 namespace ardulen {
 
 std::optional<int> serialBaudIndex(std::uint32_t baud) {
@@ -10,6 +12,13 @@ std::optional<int> serialBaudIndex(std::uint32_t baud) {
         if (SerialBaudRates[i] == baud)
             return static_cast<int>(i);
     return std::nullopt;
+}
+
+std::uint32_t quietAfterCloseMs(const SComSettings& record) {
+    // Beyond the two bytes on the wire: the device's turnaround and the adapter's latency.
+    constexpr std::uint32_t SlackMs = 20;
+    const std::uint32_t baud = std::max<std::uint32_t>(record.BaudRate, 300);
+    return (2 * 10'000 + baud - 1) / baud + SlackMs;
 }
 
 QString serialPortNameOf(const SComSettings& record) {

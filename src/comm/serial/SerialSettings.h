@@ -37,6 +37,10 @@ inline constexpr std::array<std::uint32_t, 13> SerialBaudRates = {
 // Index of `baud` in SerialBaudRates, or none.
 std::optional<int> serialBaudIndex(std::uint32_t baud);
 
+// How long the line must stay quiet after a device's closing byte before it counts: two byte
+// times at the record's rate and some slack, since another master's bytes come back to back.
+std::uint32_t quietAfterCloseMs(const SComSettings& record);
+
 // "COM" + number, or the configured device path.
 QString serialPortNameOf(const SComSettings& record);
 

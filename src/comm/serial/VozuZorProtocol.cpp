@@ -136,6 +136,7 @@ void TVozuZorProtocol::schedule(CComAction action, std::uint8_t ch) {
     m_action = action;
     const std::uint32_t ms = action == CComAction::ReplyTimeout   ? 1000u
                              : action == CComAction::AfterRefusal ? 330u
+                             : action == CComAction::ConfirmAck   ? quietAfterCloseMs(Settings)
                                                                   : 5000u;
     startAction(static_cast<std::uint8_t>(action), ch, ms);
 }
@@ -343,11 +344,7 @@ void TVozuZorProtocol::Evaluate() {
         if ((Echo && EchoPending) || m_answerBytes != 1)
             return; // doubtful: the reply time-out sends the telegram again
         m_ackHeld = true;
-        const std::uint32_t byteMs =
-            (20'000 + Settings.BaudRate - 1) / std::max(1u, Settings.BaudRate);
         schedule(CComAction::ConfirmAck, 'A');
-        actionTimer().setInterval(20 + byteMs);
-        actionTimer().start();
         return;
     }
     if (RxBuf.size() == 1 && first == Acknowledge && m_expect == CComAnswer::Acknowledge) {
