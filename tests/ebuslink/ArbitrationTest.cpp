@@ -1,5 +1,6 @@
 // Arbitration when the host or adapter is slow: a SYN can arrive before the echo of our own
 // address, which may then land on the bus after that SYN.
+#include "SimBusRig.h"
 #include "ebuslink/LinkLayer.h"
 #include "sim/DeviceMemory.h"
 #include "sim/ebus/EBusBus.h"
@@ -80,20 +81,12 @@ TEST(LinkArbitration, SynBeforeTheEchoOfOurAddressLosesTheRound) {
 
 // The PC on the simulated bus behind a host that wakes up late for the SYN it arbitrates at,
 // and an adapter that takes 3 ms to put a byte on the bus.
-struct SlowHost : ::testing::Test {
-    ardulen::SimRuntime rt;
-    ardulen::sim::EBusBus bus{rt};
-    ardulen::sim::DeviceMemory memory;
-    ardulen::sim::EBusDevice device{bus, memory, 0x03};
-    ardulen::sim::SimEBusDriver pc{rt, bus};
-    std::uint32_t handle = 0;
+struct SlowHost : ::testing::Test, ardulen::test::SimBusRig {
     int lateWakeUps = 0; // SYNs the host reads 39 ms late
     int synsWhileBusy = 0;
 
     void SetUp() override {
-        bus.setSynGenerator(true, 40);
-        pc.connectAdapter(1);
-        handle = pc.allocHandle(0xFF);
+        connect();
         pc.writeDelayUs = 3000;
         // Every other SYN while a request waits: the one after a late one is read in time.
         pc.readDelayUs = [this](std::uint8_t b) -> std::uint64_t {
@@ -107,7 +100,7 @@ struct SlowHost : ::testing::Test {
     }
     bool identify(Bytes& answer) {
         synsWhileBusy = 0;
-        return pc.sendMasterToSlave(handle, 0x08, 0x07, 0x04, {}, answer);
+        return SimBusRig::identify(answer);
     }
 };
 

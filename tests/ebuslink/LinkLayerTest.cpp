@@ -1,4 +1,5 @@
 #include "ebuslink/LinkLayer.h"
+#include "SimBusRig.h"
 #include "sim/DeviceMemory.h"
 #include "sim/ebus/EBusBus.h"
 #include "sim/ebus/EBusDevice.h"
@@ -281,22 +282,10 @@ TEST(LinkLayer, RefusesInvalidRequests) {
 }
 
 // The same layer on the simulated bus, against devices written from their own side.
-struct OnSimBus : ::testing::Test {
-    ardulen::SimRuntime rt;
-    ardulen::sim::EBusBus bus{rt};
-    ardulen::sim::DeviceMemory memory;
-    ardulen::sim::EBusDevice device{bus, memory, 0x03};
-    ardulen::sim::SimEBusDriver pc{rt, bus};
-    std::uint32_t handle = 0;
-
+struct OnSimBus : ::testing::Test, ardulen::test::SimBusRig {
     void SetUp() override {
-        bus.setSynGenerator(true, 40);
-        pc.connectAdapter(1);
-        handle = pc.allocHandle(0xFF);
+        connect();
         pc.link().setStopCounter(1);
-    }
-    bool identify(Bytes& answer) {
-        return pc.sendMasterToSlave(handle, 0x08, 0x07, 0x04, {}, answer);
     }
 };
 
