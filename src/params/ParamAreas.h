@@ -49,6 +49,9 @@ struct ParamArea {
     // The offset the row names are taken with (differs from `offset` only for the failsafe
     // constants when both EE_CONST_ANF and MB_0003 exist).
     std::uint16_t nameOffset = 0;
+    // The mirror symbol is missing: rows are not named from the mirror (the area itself can
+    // still be read and written).
+    bool mirrorMissing = false;
 
     // What the firmware is asked after a write of the primary copy: the XRAM address of
     // em_ee_redund and the value (MR 16, HW 64, BCC-ID 32); none where the page makes no
