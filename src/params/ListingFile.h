@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ardulen {
@@ -64,5 +65,19 @@ QString completionLinePrefix(); // "Daten wurden übertragen! "
 QString kpxNoteLine();          // "Diese Zeile wird automatisch entfernt beim Speichern!"
 bool isCompletionLine(const QString& line);
 bool isKpxNoteLine(const QString& line);
+// The listing as saved: without trailing completion or note lines, data lines always kept.
+QStringList listingLinesToSave(const QStringList& listing);
+
+// A decimal number of digits only (blanks around it allowed), at most `max`.
+std::optional<int> parseListingNumber(const QString& text, int max);
+// The answer to "Start;Ziel:": two addresses 0..2047 with start <= end; none with `error` set.
+std::optional<std::pair<int, int>> parseRangeAnswer(const QString& answer,
+                                                    QString* error = nullptr);
+// Why a KPX header range cannot be used (addresses 0..2047, start < end); empty when fine.
+QString kpxRangeError(int start, int end);
+// The bytes an EPX write sends for start..end: the first line of each address; none with
+// `error` set when an address has no line.
+std::optional<std::vector<ListingLine>> epxWriteLines(const EpxListing& listing, int start, int end,
+                                                      QString* error = nullptr);
 
 } // namespace ardulen

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace ardulen {
+
+class UserInterface;
+
+// The kinds of parameter file the program opens and saves, with their dialog texts.
+enum class FileKind {
+    Epx,
+    Epk,
+    Epb,
+    Epm,
+    EpmOrEpk,
+    Epi,
+    Sta,
+    Hst,
+    LogOrTxt,
+    Ebp,
+    Ekp,
+    Emr,
+    EpxOrKpx,
+    ConfigurationReport,
+};
+
+// A dialog's title, filter ("text|patterns", patterns separated by ";") and default extension
+// ("*.EPX", ".EBP" or "*.EPK;*.EPM"), translated.
+struct FileDialogTexts {
+    QString title;
+    QString filter;
+    QString defaultExtension;
+    bool operator==(const FileDialogTexts&) const = default;
+};
+
+// Empty title: the kind is not opened (or not saved) through a dialog.
+FileDialogTexts openTexts(FileKind kind);
+FileDialogTexts saveTexts(FileKind kind);
+
+// "Epx-Parameter (*.EPX)|*.EPX" as Qt name filters: "Epx-Parameter (*.EPX *.epx)", one per
+// text|patterns pair. Each pattern comes in upper and lower case too, since Linux file
+// systems tell them apart and the files come from systems that do not.
+QStringList dialogNameFilters(const QString& filter);
+// "*.EPK;*.EPM" -> "EPK": the first pattern's extension.
+QString defaultSuffix(const QString& defaultExtension);
+// The name with the default extension appended when it has none.
+QString withDefaultExtension(const QString& fileName, const QString& defaultExtension);
+
+// The file dialogs through the user interface, for logic classes; the save name gets the
+// default extension.
+std::optional<QString> chooseOpenFile(UserInterface& ui, FileKind kind);
+std::optional<QString> chooseSaveFile(UserInterface& ui, FileKind kind);
+
+} // namespace ardulen
