@@ -221,11 +221,11 @@ ParamArea findArea(const SymbolTables& symbols, ParamPage page, bool mapFile) {
         area.primary.crc = *crc;
     } else if (area.kind == AreaKind::K) {
         // Older boiler firmwares place the checksum only through its RAM mirror.
-        crcName = QStringLiteral("Kes_Dat_Crc");
-        const auto ramCrc = present(symbols.Ram, crcName);
-        area.primary.crc =
-            ramCrc ? *ramCrc + area.primary.first - symbols.Ram.Lookup(QStringLiteral("iraEpkAnf"))
-                   : 0;
+        if (const auto ramCrc = present(symbols.Ram, QStringLiteral("Kes_Dat_Crc"))) {
+            crcName = QStringLiteral("Kes_Dat_Crc");
+            area.primary.crc =
+                *ramCrc + area.primary.first - symbols.Ram.Lookup(QStringLiteral("iraEpkAnf"));
+        }
     }
     area.problem = rangeProblem(area.primary.first, area.primary.crc, name(a.first), crcName);
     if (!area.problem.isEmpty())
