@@ -88,4 +88,11 @@ struct DeviceMemory {
     }
 };
 
+// One byte written from the bus (space, full address, value).
+struct MemoryWrite {
+    DeviceMemory::Space space;
+    std::uint16_t addr;
+    std::uint8_t value;
+};
+
 } // namespace ardulen::sim

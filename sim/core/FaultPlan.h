@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace ardulen::sim {
 
@@ -23,10 +25,18 @@ struct FaultPlan {
     double deviceReset = 0;
     // The device hears nothing and says nothing.
     bool silentDevice = false;
+    // EEPROM cells that keep their value whatever the bus writes; the device still acknowledges.
+    std::vector<std::uint16_t> stuckEeprom{};
+
+    bool isStuck(std::uint16_t eepromAddress) const {
+        return std::find(stuckEeprom.begin(), stuckEeprom.end(), eepromAddress) !=
+               stuckEeprom.end();
+    }
 
     bool any() const {
         return drop > 0 || corrupt > 0 || duplicate > 0 || insert > 0 || foreignEveryMs > 0 ||
-               foreignInItem > 0 || foreignAckBeforeNak > 0 || deviceReset > 0 || silentDevice;
+               foreignInItem > 0 || foreignAckBeforeNak > 0 || deviceReset > 0 || silentDevice ||
+               !stuckEeprom.empty();
     }
 };
 

@@ -16,12 +16,14 @@ SimRig::SimRig(SimRuntime& rt, RigOptions options, DeviceMemory memory)
     m_line->setOpticalHead(options.opticalHead);
     if (options.protocol == WireProtocol::Vira2) {
         auto d = std::make_unique<Vira2Slave>(rt, m_mem, options.vira2);
+        d->setStuckEeprom(options.faults.stuckEeprom);
         m_vira2 = d.get();
         m_device = std::move(d);
     } else {
         auto o = options.vozuzor;
         o.seed = options.faults.seed ^ 0x5EEDu;
         auto d = std::make_unique<VozuZorSlave>(rt, m_mem, o);
+        d->setStuckEeprom(options.faults.stuckEeprom);
         m_vozuzor = d.get();
         m_device = std::move(d);
     }
@@ -35,6 +37,13 @@ SimRig::~SimRig() {
     *m_alive = false;
     m_adapter.reset();
     m_line->attach(nullptr);
+}
+
+void SimRig::setAfterWrite(std::function<void(const MemoryWrite&)> fn) {
+    if (m_vira2)
+        m_vira2->afterWrite = std::move(fn);
+    else if (m_vozuzor)
+        m_vozuzor->afterWrite = std::move(fn);
 }
 
 std::unique_ptr<SerialLine> SimRig::makeSerialLine() {

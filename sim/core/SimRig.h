@@ -54,6 +54,10 @@ public:
     VozuZorSlave* vozuzor() { return m_vozuzor; }
     BluetoothAdapter* adapter() { return m_adapter.get(); }
 
+    // The firmware's reaction to writes from the bus (for example EEPROM copies it refreshes
+    // on request), called after each write the device commits.
+    void setAfterWrite(std::function<void(const MemoryWrite&)> fn);
+
     std::unique_ptr<SerialLine> makeSerialLine();
     std::unique_ptr<PolledPort> makePolledPort();
 

@@ -2,6 +2,7 @@
 
 #include "sim/runtime/SimRuntime.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -100,8 +101,14 @@ void Vira2Slave::receive(std::uint8_t b) {
         return;
     case State::ValueIn:
         if (b == Ack) {
-            if (m_mem.write(space(), fullAddress(), m_value))
-                writes.push_back({space(), fullAddress(), m_value});
+            const MemoryWrite w{space(), fullAddress(), m_value};
+            const bool stuck = w.space == DeviceMemory::Space::Eeprom &&
+                               std::find(m_stuck.begin(), m_stuck.end(), w.addr) != m_stuck.end();
+            if (stuck || m_mem.write(w.space, w.addr, w.value)) {
+                writes.push_back(w);
+                if (afterWrite)
+                    afterWrite(w);
+            }
             reply(Ack);
         } else {
             reply(Nak);

@@ -4,6 +4,7 @@
 #include "sim/core/SimDevice.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,12 +40,12 @@ public:
     static int writePage(std::uint8_t letter);
 
     // Writes committed so far, in order (space, full address, value).
-    struct Write {
-        DeviceMemory::Space space;
-        std::uint16_t addr;
-        std::uint8_t value;
-    };
+    using Write = MemoryWrite;
     std::vector<Write> writes;
+    // Called after each committed write, as the firmware would notice it.
+    std::function<void(const MemoryWrite&)> afterWrite;
+    // EEPROM cells that ignore writes; such a write is still acknowledged and reported.
+    void setStuckEeprom(std::vector<std::uint16_t> cells) { m_stuck = std::move(cells); }
 
 private:
     enum class State { Idle, Command, Address, ValueOut, ValueIn };
@@ -65,6 +66,7 @@ private:
     std::uint8_t m_value = 0;
     std::uint64_t m_lastRxUs = 0;
     std::uint64_t m_deafUntilUs = 0;
+    std::vector<std::uint16_t> m_stuck;
 };
 
 } // namespace ardulen::sim

@@ -3,6 +3,8 @@
 #include "sim/core/TelegramCheck.h"
 #include "sim/runtime/SimRuntime.h"
 
+#include <algorithm>
+
 namespace ardulen::sim {
 
 namespace {
@@ -137,9 +139,14 @@ void VozuZorSlave::handle() {
             }
         }
         for (int i = 0; i < n; ++i) {
-            const auto a = static_cast<std::uint16_t>(first + i);
-            m_mem.write(space, a, m_frame[4 + i]);
-            writes.push_back({space, a, m_frame[4 + std::size_t(i)]});
+            const MemoryWrite w{space, static_cast<std::uint16_t>(first + i),
+                                m_frame[4 + std::size_t(i)]};
+            if (space != DeviceMemory::Space::Eeprom ||
+                std::find(m_stuck.begin(), m_stuck.end(), w.addr) == m_stuck.end())
+                m_mem.write(w.space, w.addr, w.value);
+            writes.push_back(w);
+            if (afterWrite)
+                afterWrite(w);
         }
         answer({Acknowledge});
         return;

@@ -4,6 +4,7 @@
 #include "sim/core/SimDevice.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -39,12 +40,12 @@ public:
     // The next `n` telegrams are answered "not ready".
     void setNotReadyCount(int n) { m_notReadyLeft = n; }
 
-    struct Write {
-        DeviceMemory::Space space;
-        std::uint16_t addr;
-        std::uint8_t value;
-    };
+    using Write = MemoryWrite;
     std::vector<Write> writes;
+    // Called after each committed write, as the firmware would notice it.
+    std::function<void(const MemoryWrite&)> afterWrite;
+    // EEPROM cells that ignore writes; such a write is still acknowledged and reported.
+    void setStuckEeprom(std::vector<std::uint16_t> cells) { m_stuck = std::move(cells); }
     int badChecks = 0;
 
     // Area byte -> space and page; false for areas the device does not have.
@@ -65,6 +66,7 @@ private:
     std::uint64_t m_deafUntilUs = 0;
     int m_notReadyLeft = 0;
     std::mt19937 m_rng;
+    std::vector<std::uint16_t> m_stuck;
 };
 
 } // namespace ardulen::sim

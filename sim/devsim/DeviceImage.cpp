@@ -6,6 +6,7 @@
 #ifdef ARDULEN_HAVE_SIMFIRMWARE
 #include "sim/firmware/BurnerProgram.h"
 #include "sim/firmware/Firmware.h"
+#include "sim/firmware/RedundantCopies.h"
 #endif
 
 namespace ardulen::sim {
@@ -27,23 +28,28 @@ std::optional<Firmware> findFirmware(const std::string& name, std::string& error
 
 constexpr std::uint32_t PlantStepMs = 100;
 
-class BurnerPlant final : public Plant {
+class FirmwarePlant final : public Plant {
 public:
-    BurnerPlant(Firmware fw, DeviceMemory& memory, SimRuntime& rt)
-        : m_fw(std::move(fw)), m_program(memory, m_fw), m_rt(rt) {
-        m_program.setSafetyChain(true);
-        m_program.setHeatRequest(true);
-        m_program.powerOn();
+    FirmwarePlant(Firmware fw, DeviceMemory& memory, SimRuntime& rt, bool burner)
+        : m_fw(std::move(fw)), m_copies(memory, m_fw) {
+        if (!burner)
+            return;
+        m_program = std::make_unique<BurnerProgram>(memory, m_fw);
+        m_program->setSafetyChain(true);
+        m_program->setHeatRequest(true);
+        m_program->powerOn();
         m_timer = rt.createTimer();
         m_timer->setInterval(PlantStepMs);
-        m_timer->setCallback([this] { m_program.step(PlantStepMs); });
+        m_timer->setCallback([this] { m_program->step(PlantStepMs); });
         m_timer->start();
     }
 
+    void afterWrite(const MemoryWrite& w) override { m_copies.afterWrite(w); }
+
 private:
     Firmware m_fw;
-    BurnerProgram m_program;
-    SimRuntime& m_rt;
+    RedundantCopies m_copies;
+    std::unique_ptr<BurnerProgram> m_program;
     std::unique_ptr<Timer> m_timer;
 };
 #endif
@@ -71,13 +77,14 @@ std::optional<DeviceMemory> deviceImage(const std::string& firmware, std::string
 std::unique_ptr<Plant> startPlant(const std::string& firmware, DeviceMemory& memory,
                                   SimRuntime& rt) {
 #ifdef ARDULEN_HAVE_SIMFIRMWARE
-    if (firmware.rfind("kld400", 0) != 0)
+    if (imageByName(firmware))
         return nullptr;
     std::string error;
     auto fw = findFirmware(firmware, error);
     if (!fw)
         return nullptr;
-    return std::make_unique<BurnerPlant>(std::move(*fw), memory, rt);
+    const bool burner = firmware.rfind("kld400", 0) == 0;
+    return std::make_unique<FirmwarePlant>(std::move(*fw), memory, rt, burner);
 #else
     (void)firmware;
     (void)memory;

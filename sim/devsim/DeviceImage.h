@@ -16,12 +16,15 @@ namespace ardulen::sim {
 // built-in firmware description by name, or a description file (*.fw).
 std::optional<DeviceMemory> deviceImage(const std::string& firmware, std::string& error);
 
-// Runs the burner program of a burner control firmware on `memory` in steps of virtual time,
-// with heat request and safety chain on, so that live values move and counters count. Does
-// nothing (returns null) for other firmware and without the firmware library.
+// The firmware around `memory`: for a burner control (kld400...) its burner program in steps
+// of virtual time, with heat request and safety chain on, so that live values move and
+// counters count; for every firmware description the redundancy requests (`afterWrite`, to
+// be called after each write from the bus). Null for the demo image and without the firmware
+// library.
 class Plant {
 public:
     virtual ~Plant() = default;
+    virtual void afterWrite(const MemoryWrite&) {}
 };
 std::unique_ptr<Plant> startPlant(const std::string& firmware, DeviceMemory& memory,
                                   SimRuntime& rt);

@@ -1,5 +1,6 @@
 #include "sim/devsim/DevsimOptions.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <sstream>
@@ -10,9 +11,11 @@ const char* const DevsimUsage =
     "usage: ardulen-devsim [--protocol vira2|vozuzor|ebus] [--baud N] [--link PATH] [--no-echo]\n"
     "                      [--bluetooth] [--firmware NAME] [--address N] [--seed N]\n"
     "                      [--faults LIST] [--no-pacing] [--stats FILE] [--optical]\n"
-    "                      [--ebus-slave ADDR]\n"
-    "  LIST: drop=P,corrupt=P,dup=P,insert=P,foreign=MS,reset=P,notready=P,silent\n"
-    "  NAME: demo (small built-in image), a built-in firmware (default kld400), or FILE.fw\n";
+    "                      [--ebus-slave ADDR] [--help]\n"
+    "  LIST: drop=P,corrupt=P,dup=P,insert=P,foreign=MS,reset=P,notready=P,silent,\n"
+    "        stuck=ADDR[,ADDR...] (EEPROM cells that keep their value; writes are acknowledged)\n"
+    "  NAME: demo (small built-in image), a built-in firmware (default kld400; also kld400g2,\n"
+    "        rgt760, workbench, eeprom, eeprom_hw, eeprom_analog, eeprom_nokcrc), or FILE.fw\n";
 
 namespace {
 
@@ -33,6 +36,8 @@ bool isEBusMaster(std::uint8_t a) {
     return nibble(a & 0x0Fu) && nibble(a >> 4u);
 }
 
+constexpr unsigned long long EepromCells = std::tuple_size_v<decltype(DeviceMemory::eeprom)>;
+
 bool toProbability(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
@@ -44,6 +49,7 @@ bool toProbability(const std::string& s, double& out) {
 bool parseFaults(const std::string& text, RigOptions& rig, std::string& error) {
     std::stringstream in(text);
     std::string item;
+    bool afterStuck = false; // a bare address right after "stuck=" names one more cell
     while (std::getline(in, item, ',')) {
         if (item.empty())
             continue;
@@ -53,6 +59,18 @@ bool parseFaults(const std::string& text, RigOptions& rig, std::string& error) {
         FaultPlan& f = rig.faults;
         double p = 0;
         unsigned long long n = 0;
+        const bool moreStuck = afterStuck && eq == std::string::npos &&
+                               std::isdigit(static_cast<unsigned char>(item[0]));
+        afterStuck = false;
+        if (key == "stuck" || moreStuck) {
+            if (!toUnsigned(moreStuck ? item : value, EepromCells - 1, n)) {
+                error = "bad EEPROM address: " + item;
+                return false;
+            }
+            f.stuckEeprom.push_back(static_cast<std::uint16_t>(n));
+            afterStuck = true;
+            continue;
+        }
         if (key == "silent" && eq == std::string::npos) {
             f.silentDevice = true;
             continue;
@@ -104,7 +122,9 @@ std::optional<DevsimOptions> parseDevsimOptions(const std::vector<std::string>& 
         };
         std::string v;
         unsigned long long n = 0;
-        if (a == "--protocol") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--protocol") {
             if (!value(v))
                 return std::nullopt;
             if (v == "vira2")

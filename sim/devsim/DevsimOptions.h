@@ -16,6 +16,7 @@ struct DevsimOptions {
     bool pacing = true;
     bool ebus = false;              // an eBus with one controller instead of a serial line
     std::uint8_t ebusMaster = 0x03; // the controller's master address (slave = master + 5)
+    bool help = false;              // --help: print the usage and do nothing else
 };
 
 // Parses the command line (without argv[0]). On failure returns none and sets `error`.
@@ -23,7 +24,7 @@ std::optional<DevsimOptions> parseDevsimOptions(const std::vector<std::string>& 
                                                 std::string& error);
 
 // Parses a fault list "drop=0.01,corrupt=0.01,dup=0.01,insert=0.01,foreign=200,reset=0.001,
-// silent,notready=0.05" into `plan` / `rig`; false with `error` on a bad entry.
+// silent,notready=0.05,stuck=100,101" into `plan` / `rig`; false with `error` on a bad entry.
 bool parseFaults(const std::string& text, RigOptions& rig, std::string& error);
 
 extern const char* const DevsimUsage;

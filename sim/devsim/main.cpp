@@ -51,6 +51,10 @@ int main(int argc, char** argv) {
         std::cerr << "ardulen-devsim: " << error << "\n" << DevsimUsage;
         return 2;
     }
+    if (parsed->help) {
+        std::cout << DevsimUsage;
+        return 0;
+    }
     DevsimOptions opt = *parsed;
     auto image = deviceImage(opt.firmware, error);
     if (!image) {
@@ -82,6 +86,8 @@ int main(int argc, char** argv) {
     }
     const auto plant =
         startPlant(opt.firmware, ebusRig ? ebusRig->memory() : serialRig->memory(), rt);
+    if (plant && serialRig)
+        serialRig->setAfterWrite([p = plant.get()](const MemoryWrite& w) { p->afterWrite(w); });
     auto pcWrite = [&](std::span<const std::uint8_t> bytes) {
         if (ebusRig)
             ebusRig->pcWrite(bytes);

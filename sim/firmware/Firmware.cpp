@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace ardulen::sim {
 
@@ -95,10 +96,29 @@ bool parseInto(Firmware& fw, const QByteArray& text, const QString& includeDir, 
                 return fail(lineNo, QStringLiteral("cannot include ") + w[1]);
             if (!parseInto(fw, inc, includeDir, builtin, depth + 1, error))
                 return false;
-        } else if (key == QLatin1String("crc") && w.size() == 3) {
-            fw.crcBlocks.push_back({w[1], w[2]});
+        } else if ((key == QLatin1String("crc") || key == QLatin1String("badcrc")) &&
+                   w.size() == 3) {
+            fw.crcBlocks.push_back({w[1], w[2], key == QLatin1String("badcrc")});
         } else if (key == QLatin1String("mirror") && w.size() == 4) {
             fw.mirrors.push_back({w[1], w[2], w[3]});
+        } else if (key == QLatin1String("copy") && (w.size() == 4 || w.size() == 5)) {
+            Firmware::Copy c{w[1], w[2], w[3]};
+            if (w.size() == 5) {
+                const auto r = number(w[4]);
+                if (!r || *r < 1 || *r > 255)
+                    return fail(lineNo, QStringLiteral("bad request ") + w[4]);
+                c.request = static_cast<std::uint8_t>(*r);
+            }
+            fw.copies.push_back(c);
+        } else if (key == QLatin1String("drop") && w.size() >= 2) {
+            for (int i = 1; i < w.size(); ++i) {
+                bool found = false;
+                for (FwSymbol& s : fw.symbols)
+                    if (s.name.compare(w[i], Qt::CaseInsensitive) == 0)
+                        s.hidden = found = true;
+                if (!found)
+                    return fail(lineNo, QStringLiteral("no symbol to drop: ") + w[i]);
+            }
         } else if (key == QLatin1String("code") && w.size() >= 3) {
             const auto a = number(w[1]);
             const QString rest = line.section(QLatin1Char('"'), 1, 1);
@@ -197,8 +217,10 @@ std::optional<Firmware> loadFirmwareFile(const QString& path, QString* error) {
 }
 
 QStringList builtinFirmwareNames() {
-    return {QStringLiteral("kld400"), QStringLiteral("kld400g2"), QStringLiteral("rgt760"),
-            QStringLiteral("workbench")};
+    return {QStringLiteral("kld400"),        QStringLiteral("kld400g2"),
+            QStringLiteral("rgt760"),        QStringLiteral("workbench"),
+            QStringLiteral("eeprom"),        QStringLiteral("eeprom_hw"),
+            QStringLiteral("eeprom_analog"), QStringLiteral("eeprom_nokcrc")};
 }
 
 std::optional<Firmware> builtinFirmware(const QString& name, QString* error) {
@@ -220,9 +242,25 @@ void updateChecksums(const Firmware& fw, DeviceMemory& mem) {
         const auto crc = fw.address(b.crc);
         if (!first || !crc || *crc <= *first || *crc >= mem.eeprom.size())
             continue;
-        mem.eeprom[*crc] =
+        const std::uint8_t sum =
             Crc8Of(std::span<const std::uint8_t>(mem.eeprom.data() + *first, *crc - *first));
+        mem.eeprom[*crc] = b.spoiled ? static_cast<std::uint8_t>(~sum) : sum;
     }
+}
+
+std::optional<CopyRange> copyRange(const Firmware& fw, const Firmware::Copy& c) {
+    const auto first = fw.address(c.first);
+    const auto last = fw.address(c.last);
+    const auto target = fw.address(c.target);
+    constexpr int Size = static_cast<int>(std::tuple_size_v<decltype(DeviceMemory::eeprom)>);
+    if (!first || !last || !target || *last < *first || *last >= Size ||
+        *target + (*last - *first) >= Size)
+        return std::nullopt;
+    return CopyRange{*first, *target, static_cast<std::uint16_t>(*last - *first + 1)};
+}
+
+void applyCopy(const CopyRange& r, DeviceMemory& mem) {
+    std::copy_n(mem.eeprom.begin() + r.first, r.size, mem.eeprom.begin() + r.target);
 }
 
 void loadIntoMemory(const Firmware& fw, DeviceMemory& mem) {
@@ -262,15 +300,19 @@ void loadIntoMemory(const Firmware& fw, DeviceMemory& mem) {
         for (int i = 0; i < t.bytes.size() && t.address + i < 0x10000; ++i)
             mem.code[t.address + i] = static_cast<std::uint8_t>(t.bytes[i]);
     updateChecksums(fw, mem);
+    for (const Firmware::Copy& c : fw.copies)
+        if (const auto r = copyRange(fw, c))
+            applyCopy(*r, mem);
     for (const Firmware::Mirror& m : fw.mirrors) {
         const auto first = fw.address(m.first);
         const auto last = fw.address(m.last);
-        const auto target = fw.address(m.target);
+        const FwSymbol* target = fw.find(m.target);
         if (!first || !last || !target || *last < *first)
             continue;
-        for (int i = 0; i <= *last - *first; ++i)
-            if (*first + i < 2048 && *target + i < 256)
-                mem.ram[*target + i] = mem.eeprom[*first + i];
+        const auto space = target->list == FwList::Xram ? S::Xram : S::Ram;
+        for (int i = 0; i <= *last - *first && *first + i < 2048; ++i)
+            mem.write(space, static_cast<std::uint16_t>(target->address + i),
+                      mem.eeprom[*first + i]);
     }
 }
 

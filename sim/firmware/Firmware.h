@@ -24,6 +24,8 @@ struct FwSymbol {
     std::uint16_t address = 0;
     FwType type = FwType::None;
     std::optional<std::int64_t> initial;
+    // Left out of the symbol file ("drop"); the firmware still uses it.
+    bool hidden = false;
 };
 
 // The description of one simulated firmware: its symbols with their initial values, the
@@ -37,12 +39,20 @@ struct Firmware {
     std::vector<FwSymbol> symbols;
     struct Block {
         QString first, crc;
+        bool spoiled = false; // "badcrc": the stored checksum is wrong on purpose
     };
     std::vector<Block> crcBlocks;
     struct Mirror {
-        QString first, last, target;
+        QString first, last, target; // target in RAM or XRAM
     };
     std::vector<Mirror> mirrors;
+    // A second copy of first..last (EEPROM) at target, made at start and, for a non-zero
+    // request, again whenever the bus writes that value into em_ee_redund.
+    struct Copy {
+        QString first, last, target;
+        std::uint8_t request = 0;
+    };
+    std::vector<Copy> copies;
     struct Text {
         std::uint16_t address;
         QByteArray bytes;
@@ -61,15 +71,24 @@ std::optional<Firmware> parseFirmware(const QByteArray& text, const QString& inc
                                       QString* error);
 std::optional<Firmware> loadFirmwareFile(const QString& path, QString* error);
 
-// The descriptions compiled into the library: "kld400", "kld400g2", "rgt760", "workbench".
+// The descriptions compiled into the library: "kld400", "kld400g2", "rgt760", "workbench",
+// "eeprom" and its variants "eeprom_hw", "eeprom_analog", "eeprom_nokcrc".
 QStringList builtinFirmwareNames();
 std::optional<Firmware> builtinFirmware(const QString& name, QString* error = nullptr);
 
 // Fills memory as the firmware leaves it after start-up: initial values, EEPROM checksums,
 // code texts, RAM copies of the parameter blocks.
 void loadIntoMemory(const Firmware& fw, DeviceMemory& mem);
-// Recomputes every checksummed block from the EEPROM as it is now.
+// Recomputes every checksummed block from the EEPROM as it is now (a "badcrc" block gets its
+// checksum with every bit inverted).
 void updateChecksums(const Firmware& fw, DeviceMemory& mem);
+
+// The EEPROM addresses of a copy line; none when its symbols are missing or out of range.
+struct CopyRange {
+    std::uint16_t first = 0, target = 0, size = 0;
+};
+std::optional<CopyRange> copyRange(const Firmware& fw, const Firmware::Copy& c);
+void applyCopy(const CopyRange& r, DeviceMemory& mem);
 
 // A text image of the memory ("SPACE ADDRESS: BYTES", only cells that differ from a fresh
 // memory) and its reader.

@@ -32,6 +32,8 @@ QByteArray crlfLines(const QStringList& lines) {
 SymbolTables symbolTablesOf(const Firmware& fw) {
     SymbolTables t;
     for (const FwSymbol& s : fw.symbols) {
+        if (s.hidden)
+            continue;
         switch (s.list) {
         case FwList::Ram:
             t.Ram.Add(s.name, s.address);

@@ -19,7 +19,8 @@ TEST(DevsimOptions, ParsesEveryOption) {
     const auto o =
         parse({"--protocol", "vozuzor", "--baud", "0x2580", "--link", "/tmp/x", "--no-echo",
                "--bluetooth", "--firmware", "demo", "--address", "5", "--seed", "42", "--faults",
-               "drop=0.1,silent,foreign=250,notready=1", "--no-pacing", "--stats", "/tmp/s"});
+               "drop=0.1,stuck=81,0x3E8,silent,foreign=250,notready=1", "--no-pacing", "--stats",
+               "/tmp/s"});
     ASSERT_TRUE(o);
     EXPECT_EQ(o->rig.protocol, WireProtocol::VozuZor);
     EXPECT_EQ(o->rig.baud, 9600u);
@@ -31,10 +32,15 @@ TEST(DevsimOptions, ParsesEveryOption) {
     EXPECT_EQ(o->rig.faults.seed, 42u);
     EXPECT_DOUBLE_EQ(o->rig.faults.drop, 0.1);
     EXPECT_TRUE(o->rig.faults.silentDevice);
+    EXPECT_EQ(o->rig.faults.stuckEeprom, (std::vector<std::uint16_t>{81, 1000}));
     EXPECT_EQ(o->rig.faults.foreignEveryMs, 250u);
     EXPECT_DOUBLE_EQ(o->rig.vozuzor.notReady, 1.0);
     EXPECT_FALSE(o->pacing);
     EXPECT_EQ(o->statsFile, "/tmp/s");
+    EXPECT_FALSE(o->help);
+    const auto help = parse({"--help"});
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->help);
 }
 
 TEST(DevsimOptions, RejectsBadInputWithAReason) {
@@ -50,6 +56,9 @@ TEST(DevsimOptions, RejectsBadInputWithAReason) {
         {"--faults", "drop=2"},
         {"--faults", "foo=0.1"},
         {"--faults", "foreign=0"},
+        {"--faults", "stuck=2048"},
+        {"--faults", "stuck"},
+        {"--faults", "drop=0.1,5"},
         {"--frobnicate"},
     };
     for (const auto& args : bad) {

@@ -40,8 +40,8 @@ struct RigFixture : ::testing::Test {
     std::unique_ptr<SimRig> rig;
     Bytes rx;
 
-    void make(RigOptions o) {
-        rig = std::make_unique<SimRig>(rt, o);
+    void make(RigOptions o, DeviceMemory memory = demoImage()) {
+        rig = std::make_unique<SimRig>(rt, std::move(o), std::move(memory));
         rig->setPcReceive([this](std::uint8_t b) { rx.push_back(b); });
     }
     // Sends `bytes`, runs `ms` of virtual time and returns what the PC received meanwhile.
