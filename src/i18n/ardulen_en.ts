@@ -44,6 +44,181 @@
     </message>
 </context>
 <context>
+    <name>EpxTexts</name>
+    <message>
+        <source>An den Busteilnehmer können keine Daten übertragen werden! </source>
+        <translation>No data can be transferred to the bus device! </translation>
+    </message>
+    <message>
+        <source>Der Busteilnehmer dieses Fensters ist nach einem neuen Bus-Scan nicht mehr vorhanden. Bitte das Fenster schließen und neu öffnen.</source>
+        <translation>The bus device of this window is gone after a new bus scan. Please close the window and open it again.</translation>
+    </message>
+    <message>
+        <source>WW-Fühler/Turbine entfernen und Master-Reset durchführen,um neue Epx-Datei zu erzeugen</source>
+        <translation>Remove the DHW sensor/turbine and do a master reset to create a new Epx file</translation>
+    </message>
+    <message>
+        <source>EEProm-Daten einlesen</source>
+        <translation>Read EEProm-Data</translation>
+    </message>
+    <message>
+        <source>Start;Ziel:</source>
+        <translation>Start;End:</translation>
+    </message>
+    <message>
+        <source>EEProm auslesen...</source>
+        <translation>Read EEProm</translation>
+    </message>
+    <message>
+        <source>zu viele Zeilen für eine EEPROM-Liste</source>
+        <translation>too many lines for an EEPROM listing</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Start-Adresse Datenübertragung</source>
+        <translation>Start address of data transfer</translation>
+    </message>
+    <message>
+        <source>End-Adresse Datenübertragung</source>
+        <translation>End address of data transfer</translation>
+    </message>
+    <message>
+        <source>CRC-Berechnung notwendig? 0= nein/1= ja</source>
+        <translation>CRC calculation needed? 0= no/1= yes</translation>
+    </message>
+    <message>
+        <source>EEProm-Daten eintragen</source>
+        <translation>Write EEProm-Data</translation>
+    </message>
+    <message>
+        <source>CRC-error in device</source>
+        <translation>CRC-error in device</translation>
+    </message>
+    <message>
+        <source>Lesen der Adresse %1 fehlgeschlagen; es wurde nichts geschrieben.</source>
+        <translation>Reading address %1 failed; nothing was written.</translation>
+    </message>
+    <message>
+        <source>Das Protokoll hat den Auftrag abgelehnt (Warteschlange voll). Bitte später noch einmal versuchen.</source>
+        <translation>The protocol refused the request (queue full). Please try again later.</translation>
+    </message>
+    <message>
+        <source>Nach dem Schreiben wurden diese Adressen anders gelesen:</source>
+        <translation>After writing, these addresses read back differently:</translation>
+    </message>
+    <message>
+        <source>%1: geschrieben %2, gelesen %3</source>
+        <translation>%1: written %2, read %3</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>Error during data transfer!</source>
+        <translation>Error during data transfer!</translation>
+    </message>
+    <message>
+        <source>CRC-error in file</source>
+        <translation>CRC-error in file</translation>
+    </message>
+    <message>
+        <source>Start-Adresse fehlerhaft : </source>
+        <translation>Wrong start address : </translation>
+    </message>
+    <message>
+        <source>End-Adresse fehlerhaft : </source>
+        <translation>Wrong end address : </translation>
+    </message>
+    <message>
+        <source>CRC-Angabe fehlerhaft (0= nein/1= ja) : </source>
+        <translation>Wrong CRC answer (0= no/1= yes) : </translation>
+    </message>
+    <message>
+        <source>Lade </source>
+        <translation>Load </translation>
+    </message>
+    <message>
+        <source> aus Arbeitsverzeichnis?</source>
+        <translation> from working directory?</translation>
+    </message>
+    <message>
+        <source>M51 laden</source>
+        <translation>Load M51</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; not exists!</source>
+        <translation>File &quot;%1&quot; not exists!</translation>
+    </message>
+    <message>
+        <source>:Not valid</source>
+        <translation>:Not valid</translation>
+    </message>
+    <message>
+        <source>BusAdr Master</source>
+        <translation>BusAdr Master</translation>
+    </message>
+    <message>
+        <source>CRCs</source>
+        <translation>CRCs</translation>
+    </message>
+    <message>
+        <source>Service kann wegen Offline-Mode nicht ausgeführt werden!</source>
+        <translation>Service cannot be completed in Offline mode!</translation>
+    </message>
+    <message>
+        <source>A&amp;uslesen</source>
+        <translation>&amp;Read</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Eintragen</source>
+        <translation>&amp;Write</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>KPX-Datei</source>
+        <translation>KPX file</translation>
+    </message>
+    <message>
+        <source>FS</source>
+        <translation>FS</translation>
+    </message>
+    <message>
+        <source>NFS</source>
+        <translation>NFS</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Prüfdaten</source>
+        <translation>Test data</translation>
+    </message>
+    <message>
+        <source>Ion1</source>
+        <translation>Ion1</translation>
+    </message>
+    <message>
+        <source>Ion2</source>
+        <translation>Ion2</translation>
+    </message>
+</context>
+<context>
     <name>MessageTable</name>
     <message>
         <source>Ini-file not found. Quit program now.</source>

@@ -28,18 +28,18 @@ struct ButtonText {
     const char* text;
 };
 constexpr ButtonText Buttons[] = {
-    {EpxAction::Read, "BtnRead", QT_TRANSLATE_NOOP("TfrmEPXFile", "A&uslesen")},
-    {EpxAction::Load, "BtnLoad", QT_TRANSLATE_NOOP("TfrmEPXFile", "&Laden")},
-    {EpxAction::Save, "BtnSave", QT_TRANSLATE_NOOP("TfrmEPXFile", "&Speichern")},
-    {EpxAction::Write, "BtnWrite", QT_TRANSLATE_NOOP("TfrmEPXFile", "&Eintragen")},
-    {EpxAction::Cancel, "BtnCancel", QT_TRANSLATE_NOOP("TfrmEPXFile", "&Abbrechen")},
-    {EpxAction::Kpx, "BtnKpx", QT_TRANSLATE_NOOP("TfrmEPXFile", "KPX-Datei")},
+    {EpxAction::Read, "BtnRead", QT_TRANSLATE_NOOP("EpxTexts", "A&uslesen")},
+    {EpxAction::Load, "BtnLoad", QT_TRANSLATE_NOOP("EpxTexts", "&Laden")},
+    {EpxAction::Save, "BtnSave", QT_TRANSLATE_NOOP("EpxTexts", "&Speichern")},
+    {EpxAction::Write, "BtnWrite", QT_TRANSLATE_NOOP("EpxTexts", "&Eintragen")},
+    {EpxAction::Cancel, "BtnCancel", QT_TRANSLATE_NOOP("EpxTexts", "&Abbrechen")},
+    {EpxAction::Kpx, "BtnKpx", QT_TRANSLATE_NOOP("EpxTexts", "KPX-Datei")},
 };
 
 constexpr const char* CrcLabels[EpxCrcFieldCount] = {
-    QT_TRANSLATE_NOOP("TfrmEPXFile", "FS"),   QT_TRANSLATE_NOOP("TfrmEPXFile", "NFS"),
-    QT_TRANSLATE_NOOP("TfrmEPXFile", "Menü"), QT_TRANSLATE_NOOP("TfrmEPXFile", "Prüfdaten"),
-    QT_TRANSLATE_NOOP("TfrmEPXFile", "Ion1"), QT_TRANSLATE_NOOP("TfrmEPXFile", "Ion2")};
+    QT_TRANSLATE_NOOP("EpxTexts", "FS"),   QT_TRANSLATE_NOOP("EpxTexts", "NFS"),
+    QT_TRANSLATE_NOOP("EpxTexts", "Menü"), QT_TRANSLATE_NOOP("EpxTexts", "Prüfdaten"),
+    QT_TRANSLATE_NOOP("EpxTexts", "Ion1"), QT_TRANSLATE_NOOP("EpxTexts", "Ion2")};
 
 constexpr const char* MasterItems[] = {"03H", "13H", "33H", "73H", "F3H", "1FH", "3FH", "7FH"};
 
