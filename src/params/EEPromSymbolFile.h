@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace ardulen {
+
+class UserInterface;
+
+// The symbol file the EEPROM window loads: the current device's own file in the working
+// directory, the one used last (Vyr.ini [Entwicklung] M51), or one the user chooses. Every
+// question goes through `ui`. None when the user chose nothing or a missing file.
+std::optional<QString> ChooseEEPromSymbolFile(UserInterface& ui, const QString& startDirectory,
+                                              const QString& entrySymbolBase);
+
+// The last symbol file, from Vyr.ini in `startDirectory`; empty when there is none.
+QString LastEEPromSymbolFile(const QString& startDirectory);
+// Keeps `file` as the last one when it is a ".SYC", ".M51" or ".MAP" file and Vyr.ini exists.
+bool RememberEEPromSymbolFile(const QString& startDirectory, const QString& file);
+
+} // namespace ardulen
