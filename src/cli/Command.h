@@ -19,6 +19,13 @@ struct Command {
     ExitCode (*check)(const GlobalOptions& options, const QStringList& args, QString& error);
     // Runs the command; `ctx` is null for commands without a device.
     ExitCode (*run)(CliContext* ctx, const QStringList& args, QString& error);
+    // Where the arguments decide (a command with subcommands): whether these need a device.
+    // Null: `needsDevice` holds for every argument list.
+    bool (*deviceFor)(const QStringList& args) = nullptr;
+
+    bool needsDeviceFor(const QStringList& args) const {
+        return deviceFor ? deviceFor(args) : needsDevice;
+    }
 };
 
 // Every command, in the order the help lists them (CommandTable.cpp).

@@ -24,7 +24,7 @@ CommandLine parseCommandLine(const QStringList& args) {
         return cl;
     }
     cl.args = rest.mid(1);
-    if (cl.command->needsDevice)
+    if (cl.command->needsDeviceFor(cl.args))
         cl.error = CliContext::checkDeviceOptions(cl.options);
     if (cl.error.isEmpty() && cl.command->check(cl.options, cl.args, cl.error) == ExitCode::Ok)
         cl.outcome = CommandLine::Outcome::Run;

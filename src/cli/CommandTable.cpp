@@ -6,8 +6,8 @@
 namespace ardulen::cli {
 
 std::span<const Command> commandTable() {
-    static const std::array<std::reference_wrapper<const Command>, 7> refs = {
-        CmdScan, CmdRead, CmdWrite, CmdSymbols, CmdClassify, CmdCrc8, CmdCheck};
+    static const std::array<std::reference_wrapper<const Command>, 8> refs = {
+        CmdScan, CmdRead, CmdWrite, CmdSymbols, CmdClassify, CmdParam, CmdCrc8, CmdCheck};
     static const auto table = [] {
         std::vector<Command> t;
         for (const Command& c : refs)

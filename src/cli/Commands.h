@@ -12,5 +12,6 @@ extern const Command CmdCheck;
 extern const Command CmdSymbols;
 extern const Command CmdScan;
 extern const Command CmdClassify;
+extern const Command CmdParam;
 
 } // namespace ardulen::cli

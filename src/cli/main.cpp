@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     }
     QString error;
     ExitCode result = ExitCode::Ok;
-    if (cl.command->needsDevice) {
+    if (cl.command->needsDeviceFor(cl.args)) {
         CliContext ctx(cl.options);
         if (!ctx.open(error)) {
             if (!error.isEmpty())

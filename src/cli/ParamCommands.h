@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cli/Command.h"
+
+// The subcommands of `param`, one file each (CmdParam*.cpp); CmdParam.cpp lists them. A
+// subcommand is a Command of its own: `needsDevice` says whether `param NAME ...` opens the
+// port, and `check`/`run` get the arguments after NAME.
+namespace ardulen::cli {
+
+extern const Command ParamAreasCmd;
+
+std::span<const Command> paramSubcommands();
+
+} // namespace ardulen::cli
