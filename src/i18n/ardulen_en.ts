@@ -499,6 +499,172 @@ Please check connection!</translation>
     </message>
 </context>
 <context>
+    <name>TfrmEEpromDyn</name>
+    <message>
+        <source>Service kann wegen Offline-Mode nicht ausgeführt werden!</source>
+        <translation>Service cannot be completed in Offline mode!</translation>
+    </message>
+    <message>
+        <source>Parameter out of limits!</source>
+        <translation>Parameter out of limits!</translation>
+    </message>
+    <message>
+        <source>Neustart ausführen!</source>
+        <translation>Restart the device!</translation>
+    </message>
+    <message>
+        <source>Lade %1.syc aus Arbeitsverzeichnis?</source>
+        <translation>Load %1.syc from the working directory?</translation>
+    </message>
+    <message>
+        <source>Lade %1</source>
+        <translation>Load %1</translation>
+    </message>
+    <message>
+        <source>M51 laden</source>
+        <translation>Load M51</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; not exists!</source>
+        <translation>File &quot;%1&quot; not exists!</translation>
+    </message>
+    <message>
+        <source>%1:Not valid</source>
+        <translation>%1:Not valid</translation>
+    </message>
+    <message>
+        <source>FS-Paras</source>
+        <translation>FS-Paras</translation>
+    </message>
+    <message>
+        <source>NFS-Paras</source>
+        <translation>NFS-Paras</translation>
+    </message>
+    <message>
+        <source>MasterReset/HW/etc</source>
+        <translation>MasterReset/HW/etc</translation>
+    </message>
+    <message>
+        <source>BCC-ID</source>
+        <translation>BCC-ID</translation>
+    </message>
+    <message>
+        <source>Symbol %1 fehlt: Bereich nicht nutzbar</source>
+        <translation>Symbol %1 missing: area not usable</translation>
+    </message>
+    <message>
+        <source>Keine Symboldatei geladen</source>
+        <translation>No symbol file loaded</translation>
+    </message>
+    <message>
+        <source>Auslesen läuft...</source>
+        <translation>Reading...</translation>
+    </message>
+    <message>
+        <source>Eintragen läuft...</source>
+        <translation>Writing...</translation>
+    </message>
+    <message>
+        <source>Rücklesen läuft...</source>
+        <translation>Reading back...</translation>
+    </message>
+    <message>
+        <source>Ausgelesen</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Eingetragen und zurückgelesen</source>
+        <translation>Written and read back</translation>
+    </message>
+    <message>
+        <source>Übertragung fehlgeschlagen</source>
+        <translation>Transfer failed</translation>
+    </message>
+    <message>
+        <source>Eintragen fehlgeschlagen!</source>
+        <translation>Writing failed!</translation>
+    </message>
+    <message>
+        <source>Der Bereich muss erneut eingetragen werden!</source>
+        <translation>The area must be written again!</translation>
+    </message>
+    <message>
+        <source>%1 (%2 statt %3)</source>
+        <translation>%1 (%2 instead of %3)</translation>
+    </message>
+    <message>
+        <source>Rücklesen nicht möglich</source>
+        <translation>Read-back not possible</translation>
+    </message>
+    <message>
+        <source>Zweite Kopie angefordert (em_ee_redund = %1)</source>
+        <translation>Second copy requested (em_ee_redund = %1)</translation>
+    </message>
+    <message>
+        <source>em_ee_redund fehlt: zweite Kopie nicht angefordert</source>
+        <translation>em_ee_redund missing: second copy not requested</translation>
+    </message>
+    <message>
+        <source>Zweite Kopie nicht angefordert</source>
+        <translation>Second copy not requested</translation>
+    </message>
+    <message>
+        <source>EEA_STATUS_BCC zurückgesetzt</source>
+        <translation>EEA_STATUS_BCC reset</translation>
+    </message>
+    <message>
+        <source>EEA_STATUS_BCC fehlt: Status nicht zurückgesetzt</source>
+        <translation>EEA_STATUS_BCC missing: status not reset</translation>
+    </message>
+    <message>
+        <source>Anforderung fehlgeschlagen</source>
+        <translation>Request failed</translation>
+    </message>
+    <message>
+        <source>Warteschlange voll: nichts gesendet</source>
+        <translation>Queue full: nothing sent</translation>
+    </message>
+    <message>
+        <source>Gerätetabelle voll: Fenster nicht eingetragen</source>
+        <translation>Device table full: window not registered</translation>
+    </message>
+    <message>
+        <source>%1 geladen</source>
+        <translation>%1 loaded</translation>
+    </message>
+    <message>
+        <source>%1 gespeichert</source>
+        <translation>%1 saved</translation>
+    </message>
+    <message>
+        <source>&amp;Auslesen</source>
+        <translation>&amp;Read</translation>
+    </message>
+    <message>
+        <source>&amp;Eintragen</source>
+        <translation>&amp;Write</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Parametertyp</source>
+        <translation>Parameter type</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rücklesen: %n Adresse(n) abweichend: %1</source>
+        <translation>
+            <numerusform>Read-back: %n address differs: %1</numerusform>
+            <numerusform>Read-back: %n addresses differ: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TfrmOsslarKLD</name>
     <message>
         <source>Prozesswerte</source>
@@ -918,6 +1084,10 @@ Please check connection!</translation>
     <message>
         <source>&amp;Entwicklung</source>
         <translation>&amp;Development</translation>
+    </message>
+    <message>
+        <source>&amp;EEPROM</source>
+        <translation>&amp;EEPROM</translation>
     </message>
     <message>
         <source>eBus-Trigger</source>

@@ -745,6 +745,10 @@ Please check connection!</source>
         <translation>&amp;Desarrollo</translation>
     </message>
     <message>
+        <source>&amp;EEPROM</source>
+        <translation>&amp;EEPROM</translation>
+    </message>
+    <message>
         <source>eBus-Trigger</source>
         <translation>Disparador eBus</translation>
     </message>

@@ -745,6 +745,10 @@ Veuillez vérifier la connexion !</translation>
         <translation>&amp;Développement</translation>
     </message>
     <message>
+        <source>&amp;EEPROM</source>
+        <translation>&amp;EEPROM</translation>
+    </message>
+    <message>
         <source>eBus-Trigger</source>
         <translation>Déclencheur eBus</translation>
     </message>

@@ -745,6 +745,10 @@ Controllare il collegamento!</translation>
         <translation>&amp;Sviluppo</translation>
     </message>
     <message>
+        <source>&amp;EEPROM</source>
+        <translation>&amp;EEPROM</translation>
+    </message>
+    <message>
         <source>eBus-Trigger</source>
         <translation>Trigger eBus</translation>
     </message>

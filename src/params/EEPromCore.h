@@ -2,6 +2,7 @@
 
 #include "comm/XChgBytes.h"
 #include "core/Crc8.h"
+#include "params/FileKinds.h"
 #include "params/ParamAreas.h"
 #include "params/ParamRows.h"
 
@@ -74,6 +75,8 @@ public:
     bool closed() const { return m_closed; }
     // Called when a dialog of this window has closed.
     std::function<void()> onDialogClosed;
+    // The file dialog of the page files; none: the user interface's.
+    std::function<std::optional<QString>(FileKind kind, bool save)> chooseFile;
 
     bool online() const;
     const QString& caption() const { return m_caption; }

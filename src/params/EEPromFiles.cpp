@@ -77,7 +77,8 @@ void EEPromCore::BtnSaveClick(ParamPage page) {
         return;
     UserInterface& ui = m_host.services().ui;
     EEPromDialogScope scope(m_dialogDepth, onDialogClosed);
-    const auto file = chooseSaveFile(ui, kindOf(page));
+    const auto file =
+        chooseFile ? chooseFile(kindOf(page), true) : chooseSaveFile(ui, kindOf(page));
     if (!file)
         return;
     const QStringList lines =
@@ -96,7 +97,8 @@ void EEPromCore::BtnLoadClick(ParamPage page) {
         return;
     UserInterface& ui = m_host.services().ui;
     EEPromDialogScope scope(m_dialogDepth, onDialogClosed);
-    const auto file = chooseOpenFile(ui, kindOf(page));
+    const auto file =
+        chooseFile ? chooseFile(kindOf(page), false) : chooseOpenFile(ui, kindOf(page));
     if (!file)
         return;
     TextFileChannel in(ui);

@@ -209,6 +209,7 @@ void TMainForm::connectMenus() {
     on(u.close, [this] { closeActiveWindow(); });
     on(u.clipboard, [this] { copyToClipboard(); });
     on(u.saveBitmap, [this] { saveBitmap(); });
+    on(u.eeprom, [this] { m_scan->openEEPromWindow(); });
     on(u.eBusTrigger, [this] { m_controller->toggleEBusTrigger(); });
     on(u.toolVira2, [this] { m_controller->setupCommand(ProtocolKind::SCom); });
     on(u.toolEBus, [this] { m_controller->setupCommand(ProtocolKind::EBus); });

@@ -7,6 +7,8 @@
 #include "device/OpenOsslarKLD.h"
 #include "identify/ChangedDevice.h"
 #include "identify/VariantAddress.h"
+#include "params/EEPromCore.h"
+#include "params/ui/OpenEEpromDyn.h"
 #include "symbols/BusDevice.h"
 
 #include <QApplication>
@@ -38,6 +40,8 @@ QString ScanConnector::messageText(int slot) const {
 }
 
 void ScanConnector::resetBusTree() {
+    // The scan cleared the table: no entry stands for a window's device any more.
+    m_lentDevices.fill(nullptr);
     QMdiArea* area = m_form.mdiArea();
     QMdiSubWindow* active = area->activeSubWindow();
     if (!m_busWindow) {
@@ -80,6 +84,7 @@ int ScanConnector::variantAddress(const QString& symbolBase) {
 void ScanConnector::deviceIdentified(int index) {
     DeviceEntry& entry = m_table[index];
     m_entryDevices[static_cast<std::size_t>(index)].reset();
+    m_lentDevices[static_cast<std::size_t>(index)] = nullptr;
     if (!entry.SymbolBase.isEmpty()) {
         const QString file = QDir(m_form.controller().startDirectory())
                                  .filePath(entry.SymbolBase + QStringLiteral(".syc"));
@@ -159,10 +164,31 @@ void ScanConnector::SelectDeviceOfActiveWindow() {
             continue;
         m_table.CurrentDevice = i;
         TBusDevice* device = m_entryDevices[static_cast<std::size_t>(i)].get();
+        if (!device)
+            device = m_lentDevices[static_cast<std::size_t>(i)];
         if (device && device != m_busDevices.Current())
             m_busDevices.SetCurrent(device);
         return;
     }
+}
+
+void ScanConnector::openEEPromWindow() {
+    if (m_form.FindFormByName(QLatin1String(EEPromCore::FormName)))
+        return;
+    const EEPromContext context{
+        m_form.controller().host(),
+        m_busDevices,
+        m_table,
+        m_form.controller().startDirectory(),
+        [this](int index, TBusDevice* device) { lendEntryDevice(index, device); },
+        [this] { SelectDeviceOfActiveWindow(); }};
+    OpenEEpromDyn(*m_form.mdiArea(), context);
+    m_form.setDefaultCursor();
+}
+
+void ScanConnector::lendEntryDevice(int index, TBusDevice* device) {
+    if (index >= 0 && index < DeviceTable::Size)
+        m_lentDevices[static_cast<std::size_t>(index)] = device;
 }
 
 bool ScanConnector::event(QEvent* e) {

@@ -34,6 +34,11 @@ public:
     void openOfflineDevice();
     // Makes the entry of the active child window current (EEPROM window, workbench).
     void SelectDeviceOfActiveWindow();
+    // The development menu's "&EEPROM": brings the open EEPROM window up, or opens one.
+    void openEEPromWindow();
+    // A window that registered itself in entry `index` names the device it keeps there (none:
+    // withdrawn). The window owns the device, so a scan that clears the table cannot free it.
+    void lendEntryDevice(int index, TBusDevice* device);
 
     // ScanShell
     QString protocolText() const override;
@@ -56,6 +61,7 @@ private:
     DeviceTable m_table;
     BusDeviceList m_busDevices;
     std::array<std::unique_ptr<TBusDevice>, DeviceTable::Size> m_entryDevices;
+    std::array<TBusDevice*, DeviceTable::Size> m_lentDevices{};
     std::unique_ptr<BusScan> m_scan;
     QPointer<TfrmBusstruct> m_busWindow;
 };

@@ -137,6 +137,8 @@ void ShellMenus::build(QMainWindow& w) {
 
     development = addMenu(w, nullptr, "mnuEntwicklung",
                           QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Entwicklung"));
+    eeprom =
+        addAction(w, development, "mnuEEPROM", QT_TRANSLATE_NOOP("ardulen::TMainForm", "&EEPROM"));
     eBusTrigger = addAction(w, development, "mnueBusTrigger",
                             QT_TRANSLATE_NOOP("ardulen::TMainForm", "eBus-Trigger"));
     eBusTrigger->setCheckable(true);

@@ -68,6 +68,7 @@ struct ShellMenus {
     QAction* saveBitmap = nullptr;
 
     QMenu* development = nullptr;
+    QAction* eeprom = nullptr;
     QAction* eBusTrigger = nullptr;
 
     QToolBar* toolBar = nullptr;

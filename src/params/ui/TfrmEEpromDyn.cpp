@@ -2,6 +2,7 @@
 
 #include "params/EEPromTexts.h"
 #include "params/ui/EEPromPage.h"
+#include "params/ui/FileDialogs.h"
 #include "widgets/forms/Rgroup.h"
 
 #include <QCheckBox>
@@ -31,6 +32,9 @@ TfrmEEpromDyn::TfrmEEpromDyn(const EEPromContext& context, QWidget* parent) : QW
     m_core->onDialogClosed = [this] {
         if (m_closePending)
             QTimer::singleShot(0, this, &QWidget::close);
+    };
+    m_core->chooseFile = [this](FileKind kind, bool save) {
+        return save ? SelectSaveFile(this, kind) : SelectOpenFile(this, kind);
     };
     for (EEPromPage* page : m_pageWidgets)
         connectPage(page);
