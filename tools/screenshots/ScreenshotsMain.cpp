@@ -1,5 +1,6 @@
 // Takes the documentation's pictures of the main window with its terminal (German and English)
-// and of the serial setup dialog. Usage: ardulen-screenshots OUTDIR
+// and of the serial setup dialog and the special-access window. Usage: ardulen-screenshots OUTDIR
+#include "EpxShots.h"
 #include "app/QtProtocolFactory.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/SComTerminal.h"
@@ -113,6 +114,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    const bool ok = mainWindow(out) & serialSetup(out);
+    const bool ok = mainWindow(out) & serialSetup(out) & specialAccessWindow(out);
     return ok ? 0 : 1;
 }
