@@ -159,6 +159,25 @@ TEST_F(EpxRig, KpxCreatedSavedLoadedAndWrittenRepairsTheRangeChecksum) {
     EXPECT_EQ(writesSeen(), 3u);
 }
 
+TEST_F(EpxRig, KpxWithoutChecksumRepairWritesOnlyItsDataLines) {
+    // The range 1008..1015 keeps a wrong checksum; with CRC=0 nobody asks.
+    writeFile("p.EPX", {fw->base + ".syc", line(1009, 21)});
+    EpxCore& c = open();
+    load("p.EPX");
+    ui.inputs = {QStringLiteral("1008"), QStringLiteral("1015"), QStringLiteral("0")};
+    c.CreateKpx();
+    ui.inputs = {path("p.KPX")};
+    c.Save();
+    load("p.KPX");
+    const std::uint8_t stored = eeprom(1015);
+    c.Write();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(eeprom(1009), 21);
+    EXPECT_EQ(eeprom(1015), stored);
+    EXPECT_EQ(writesSeen(), 1u);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
 TEST_F(EpxRig, KpxWriteStopsOnABadFileABadDeviceChecksumOrAFailedDirectRead) {
     EpxCore& c = open();
     auto kpxFor = [&](int start, int end) {
