@@ -413,3 +413,41 @@ TEST_F(EEPromTest, NumFillsTheBoilerRowsWithTheirNumbers) {
     for (std::size_t i = 0; i < view.at(NFS).fields.size(); ++i)
         EXPECT_EQ(view.at(NFS).fields[i].text(), QString::number(i));
 }
+
+TEST_F(EEPromTest, PageFileSavesAndLoadsTheFieldsWithoutSendingAnything) {
+    ASSERT_TRUE(boot("eeprom"));
+    open();
+    readPage(FS);
+    const QString file = QDir(dir.path()).filePath("fs.EBP");
+    ui.inputs = {file};
+    core->BtnSaveClick(FS);
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(saved.readAll()).split("\r\n");
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_TRUE(lines[0].startsWith("0004240.syc "));
+    EXPECT_EQ(lines[2], "FS-Byte=5");
+    EXPECT_EQ(lines[3], "FS-Byte2=129");
+    EXPECT_EQ(lines[4], "epFsZuend=30    ");
+
+    view.field(FS, "epFsZuend").setText("99");
+    view.at(FS).boxes[0].setChecked(false);
+    ui.inputs = {file};
+    core->BtnLoadClick(FS);
+    EXPECT_EQ(view.field(FS, "epFsZuend").text(), "30");
+    EXPECT_TRUE(view.at(FS).boxes[0].checked());
+    EXPECT_EQ(view.at(FS).flagBytes[0], "5");
+
+    // A broken line anywhere: the whole file is refused and no field changes.
+    QFile broken(QDir(dir.path()).filePath("broken.EBP"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("x\r\n\r\nFS-Byte=1\r\nepFsZuend=7\r\nepFsSZA 8\r\n");
+    broken.close();
+    ui.inputs = {broken.fileName()};
+    core->BtnLoadClick(FS);
+    EXPECT_EQ(view.field(FS, "epFsZuend").text(), "30");
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].contains("broken.EBP:5")) << said();
+    rt.runFor(100);
+    EXPECT_TRUE(writes().empty());
+}
