@@ -1,5 +1,7 @@
 // Takes the documentation's pictures of the main window with its terminal (German and English)
-// and of the serial setup dialog and the special-access window. Usage: ardulen-screenshots OUTDIR
+// and of the serial setup dialog, the special-access window and the EEPROM window. Usage:
+// ardulen-screenshots OUTDIR
+#include "EEPromShots.h"
 #include "EpxShots.h"
 #include "app/QtProtocolFactory.h"
 #include "app/ui/MainForm.h"
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    const bool ok = mainWindow(out) & serialSetup(out) & specialAccessWindow(out);
+    const bool ok =
+        mainWindow(out) & serialSetup(out) & specialAccessWindow(out) & eepromWindow(out);
     return ok ? 0 : 1;
 }

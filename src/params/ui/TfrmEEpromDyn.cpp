@@ -39,7 +39,7 @@ TfrmEEpromDyn::TfrmEEpromDyn(const EEPromContext& context, QWidget* parent) : QW
     for (EEPromPage* page : m_pageWidgets)
         connectPage(page);
     m_pages->setCurrentIndex(0); // "FS-Paras"
-    resize(760, 520);
+    resize(760, 600);
 }
 
 TfrmEEpromDyn::~TfrmEEpromDyn() {
