@@ -451,3 +451,35 @@ TEST_F(EEPromTest, PageFileSavesAndLoadsTheFieldsWithoutSendingAnything) {
     rt.runFor(100);
     EXPECT_TRUE(writes().empty());
 }
+
+TEST(EEPromThirdPageTest, ServesHardwareOrAnalogueParametersWithTheirRequest) {
+    struct Case {
+        const char* firmware;
+        int paraType;
+        int first;
+        std::optional<int> request;
+    };
+    for (const Case& c : {Case{"eeprom_hw", 1, 112, 64}, Case{"eeprom_analog", 2, 128, {}}}) {
+        SCOPED_TRACE(c.firmware);
+        EEPromRig r;
+        ASSERT_TRUE(r.boot(c.firmware));
+        r.open();
+        EXPECT_EQ(r.view.paraType, c.paraType);
+        r.core->BtnReadClick(MR);
+        ASSERT_TRUE(r.idle(MR));
+        r.view.at(MR).fields[1].setText("7");
+        r.core->BtnWriteClick(MR);
+        ASSERT_TRUE(r.idle(MR));
+        const auto w = r.writes();
+        ASSERT_FALSE(w.empty());
+        EXPECT_EQ(w.front().addr, c.first);
+        EXPECT_EQ(r.eeprom(c.first + 1), 7);
+        if (c.request) {
+            EXPECT_EQ(w.back().space, Space::Xram);
+            EXPECT_EQ(w.back().value, *c.request);
+        } else {
+            EXPECT_EQ(w.back().space, Space::Eeprom);
+        }
+        EXPECT_TRUE(r.ui.messages.isEmpty()) << r.ui.messages.join(" | ").toStdString();
+    }
+}
