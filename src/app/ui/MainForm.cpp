@@ -210,6 +210,7 @@ void TMainForm::connectMenus() {
     on(u.clipboard, [this] { copyToClipboard(); });
     on(u.saveBitmap, [this] { saveBitmap(); });
     on(u.eeprom, [this] { m_scan->openEEPromWindow(); });
+    on(u.specialAccess, [this] { m_scan->openSpecialAccessWindow(); });
     on(u.eBusTrigger, [this] { m_controller->toggleEBusTrigger(); });
     on(u.toolVira2, [this] { m_controller->setupCommand(ProtocolKind::SCom); });
     on(u.toolEBus, [this] { m_controller->setupCommand(ProtocolKind::EBus); });
@@ -256,6 +257,8 @@ void TMainForm::menusChanged() {
         u.toolBar->setVisible(toolBar);
         placeTerminal();
     }
+    u.specialAccess->setVisible(m.specialAccessVisible);
+    u.specialAccess->setEnabled(m.specialAccessEnabled);
     u.development->menuAction()->setVisible(m.developmentVisible);
     u.eBusTrigger->setChecked(m.eBusTriggerChecked);
     u.openAdjustable->setVisible(m.adjustableParaVisible);

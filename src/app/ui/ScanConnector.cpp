@@ -8,7 +8,9 @@
 #include "identify/ChangedDevice.h"
 #include "identify/VariantAddress.h"
 #include "params/EEPromCore.h"
+#include "params/EpxCore.h"
 #include "params/ui/OpenEEpromDyn.h"
+#include "params/ui/OpenEPXFile.h"
 #include "symbols/BusDevice.h"
 
 #include <QApplication>
@@ -183,6 +185,18 @@ void ScanConnector::openEEPromWindow() {
         [this](int index, TBusDevice* device) { lendEntryDevice(index, device); },
         [this] { SelectDeviceOfActiveWindow(); }};
     OpenEEpromDyn(*m_form.mdiArea(), context);
+    m_form.setDefaultCursor();
+}
+
+void ScanConnector::openSpecialAccessWindow() {
+    if (m_form.FindFormByName(QStringLiteral("frmEPXFile")))
+        return;
+    const EpxWindowContext context{m_form.controller().host(), m_busDevices,
+                                   m_form.controller().startDirectory()};
+    // A device lent by another window has no shared owner to watch: the window then loads its
+    // own device from a symbol file.
+    OpenEPXFile(*m_form.mdiArea(), context, m_table.current(),
+                m_entryDevices[static_cast<std::size_t>(m_table.CurrentDevice)]);
     m_form.setDefaultCursor();
 }
 

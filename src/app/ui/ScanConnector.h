@@ -36,6 +36,9 @@ public:
     void SelectDeviceOfActiveWindow();
     // The development menu's "&EEPROM": brings the open EEPROM window up, or opens one.
     void openEEPromWindow();
+    // "&Sonderzugriff": brings the open special-access window up, or opens one on the current
+    // entry's device.
+    void openSpecialAccessWindow();
     // A window that registered itself in entry `index` names the device it keeps there (none:
     // withdrawn). The window owns the device, so a scan that clears the table cannot free it.
     void lendEntryDevice(int index, TBusDevice* device);
@@ -60,7 +63,8 @@ private:
     TMainForm& m_form;
     DeviceTable m_table;
     BusDeviceList m_busDevices;
-    std::array<std::unique_ptr<TBusDevice>, DeviceTable::Size> m_entryDevices;
+    // Shared so that the special-access window can hold an entry's device weakly.
+    std::array<std::shared_ptr<TBusDevice>, DeviceTable::Size> m_entryDevices;
     std::array<TBusDevice*, DeviceTable::Size> m_lentDevices{};
     std::unique_ptr<BusScan> m_scan;
     QPointer<TfrmBusstruct> m_busWindow;

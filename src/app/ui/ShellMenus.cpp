@@ -79,6 +79,9 @@ void ShellMenus::build(QMainWindow& w) {
         addAction(w, extras, "mnuFindAdr", QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Find Adr"));
     busScan = addAction(w, extras, "mnuBusscan",
                         QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Busscan"), Qt::Key_F3);
+    specialAccess =
+        addAction(w, extras, "mnuSonderzugriff",
+                  QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Sonderzugriff"), Qt::Key_F10);
     devices =
         addMenu(w, extras, "mnuGeraete", QT_TRANSLATE_NOOP("ardulen::TMainForm", "KL&D/RGT/VM"));
     offlineDevice = addAction(w, devices, "mnuKLD400Veldor", "KLD400 VELDOR");

@@ -69,6 +69,7 @@ struct ShellMenus {
 
     QMenu* development = nullptr;
     QAction* eeprom = nullptr;
+    QAction* specialAccess = nullptr;
     QAction* eBusTrigger = nullptr;
 
     QToolBar* toolBar = nullptr;
