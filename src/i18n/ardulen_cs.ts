@@ -745,6 +745,10 @@ Zkontrolujte připojení!</translation>
         <translation>&amp;Vývoj</translation>
     </message>
     <message>
+        <source>&amp;Sonderzugriff</source>
+        <translation>Zvláštní &amp;přístup</translation>
+    </message>
+    <message>
         <source>&amp;EEPROM</source>
         <translation>&amp;EEPROM</translation>
     </message>

@@ -1086,6 +1086,10 @@ Please check connection!</translation>
         <translation>&amp;Development</translation>
     </message>
     <message>
+        <source>&amp;Sonderzugriff</source>
+        <translation>E&amp;xtra access</translation>
+    </message>
+    <message>
         <source>&amp;EEPROM</source>
         <translation>&amp;EEPROM</translation>
     </message>

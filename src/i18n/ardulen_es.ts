@@ -745,6 +745,10 @@ Please check connection!</source>
         <translation>&amp;Desarrollo</translation>
     </message>
     <message>
+        <source>&amp;Sonderzugriff</source>
+        <translation>Acceso e&amp;special</translation>
+    </message>
+    <message>
         <source>&amp;EEPROM</source>
         <translation>&amp;EEPROM</translation>
     </message>

@@ -745,6 +745,10 @@ Veuillez vérifier la connexion !</translation>
         <translation>&amp;Développement</translation>
     </message>
     <message>
+        <source>&amp;Sonderzugriff</source>
+        <translation>Accès &amp;spécial</translation>
+    </message>
+    <message>
         <source>&amp;EEPROM</source>
         <translation>&amp;EEPROM</translation>
     </message>

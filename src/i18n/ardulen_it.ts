@@ -745,6 +745,10 @@ Controllare il collegamento!</translation>
         <translation>&amp;Sviluppo</translation>
     </message>
     <message>
+        <source>&amp;Sonderzugriff</source>
+        <translation>Accesso &amp;speciale</translation>
+    </message>
+    <message>
         <source>&amp;EEPROM</source>
         <translation>&amp;EEPROM</translation>
     </message>
