@@ -17,7 +17,9 @@ class TXChgBytes;
 
 namespace ardulen::cli {
 
-enum class ExitCode { Ok = 0, Failed = 1, BadArgument = 2 };
+// Different: the command ran to its end and found a difference (a checksum, a read-back, two
+// files).
+enum class ExitCode { Ok = 0, Failed = 1, BadArgument = 2, Different = 3 };
 
 // Messages about the exchange the command line waits for.
 class ExchangeWatcher : public QObject {

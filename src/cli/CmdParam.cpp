@@ -7,7 +7,8 @@
 namespace ardulen::cli {
 
 std::span<const Command> paramSubcommands() {
-    static const std::array<std::reference_wrapper<const Command>, 1> refs = {ParamAreasCmd};
+    static const std::array<std::reference_wrapper<const Command>, 6> refs = {
+        ParamAreasCmd, ParamReadCmd, ParamWriteCmd, ParamCheckCmd, ParamDiffCmd, ParamKpxCmd};
     static const auto table = [] {
         std::vector<Command> t;
         for (const Command& c : refs)
@@ -36,14 +37,15 @@ bool deviceFor(const QStringList& args) {
 ExitCode check(const GlobalOptions& options, const QStringList& args, QString& error) {
     const Command* sub = subcommandOf(args);
     if (!sub) {
-        QStringList usages;
+        // The names only: the help text gives each one's arguments.
+        QStringList names;
         for (const Command& c : paramSubcommands())
-            usages << QLatin1String(c.name) + QLatin1Char(' ') + QLatin1String(c.usage);
+            names << QLatin1String(c.name);
         error =
             (args.isEmpty() ? QStringLiteral("bad argument: param ")
                             : QStringLiteral("bad argument: unknown param subcommand %1; param ")
                                   .arg(args[0])) +
-            usages.join(QStringLiteral(" | "));
+            names.join(QLatin1Char('|')) + QStringLiteral(" ... (see --help)");
         return ExitCode::BadArgument;
     }
     return sub->check(options, args.mid(1), error);
@@ -60,7 +62,7 @@ ExitCode run(CliContext* ctx, const QStringList& args, QString& error) {
 
 const Command CmdParam{"param",
                        "SUBCOMMAND ARGS...",
-                       "parameter memory (param areas SYMFILE: the areas of each page)",
+                       "parameter memory: the param subcommands below",
                        false,
                        &check,
                        &run,

@@ -1,5 +1,9 @@
 #include "cli/CommandLine.h"
 
+#include "cli/ParamCommands.h"
+
+#include <cstring>
+
 namespace ardulen::cli {
 
 CommandLine parseCommandLine(const QStringList& args) {
@@ -35,9 +39,15 @@ void printUsage(std::FILE* to) {
     std::fprintf(to, "usage: ardulen-cli [--port DEV] [--protocol vira2|vozuzor|ebus] "
                      "[--baud N] [--no-echo] [--bluetooth]\n"
                      "                   [--slave ADDR] [--master ADDR] COMMAND\n");
-    for (const Command& c : commandTable())
+    for (const Command& c : commandTable()) {
         std::fprintf(to, "  %-8s %-22s %s\n", c.name, c.usage, c.summary);
+        if (std::strcmp(c.name, "param") == 0)
+            for (const Command& sub : paramSubcommands())
+                std::fprintf(to, "    param %s %s\n        %s\n", sub.name, sub.usage, sub.summary);
+    }
     std::fprintf(to, "Numbers are decimal, or hexadecimal with a 0x prefix.\n"
+                     "Exit codes: 0 done, 1 device or run-time failure, 2 bad argument or "
+                     "malformed file\n(nothing sent), 3 checked and found different.\n"
                      "--slave/--master: the eBus device read and written (default slave 8); "
                      "the other address\nfollows as master = slave - 5.\n");
 }

@@ -8,6 +8,11 @@
 namespace ardulen::cli {
 
 extern const Command ParamAreasCmd;
+extern const Command ParamReadCmd;
+extern const Command ParamWriteCmd;
+extern const Command ParamCheckCmd;
+extern const Command ParamDiffCmd;
+extern const Command ParamKpxCmd;
 
 std::span<const Command> paramSubcommands();
 

@@ -91,8 +91,10 @@ TEST(ParamAreasCli, RefusedFiles) {
     const std::pair<QStringList, QString> rows[] = {
         {{"param", "areas"}, "bad argument: param areas SYMFILE"},
         {{"param", "areas", good, good}, "bad argument: param areas SYMFILE"},
-        {{"param"}, "bad argument: param areas SYMFILE"},
-        {{"param", "frob"}, "bad argument: unknown param subcommand frob; param areas SYMFILE"},
+        {{"param"}, "bad argument: param areas|read|write|check|diff|kpx ... (see --help)"},
+        {{"param", "frob"},
+         "bad argument: unknown param subcommand frob; param areas|read|write|check|diff|kpx ... "
+         "(see --help)"},
         {{"param", "areas", missing}, missing + ": cannot be read"},
         // A compiled list under another firmware's name, and no symbol file at all.
         {{"param", "areas", renamed}, renamed + ": Not valid"},
