@@ -138,22 +138,6 @@
         <translation>Wrong CRC answer (0= no/1= yes) : </translation>
     </message>
     <message>
-        <source>Lade </source>
-        <translation>Load </translation>
-    </message>
-    <message>
-        <source> aus Arbeitsverzeichnis?</source>
-        <translation> from working directory?</translation>
-    </message>
-    <message>
-        <source>M51 laden</source>
-        <translation>Load M51</translation>
-    </message>
-    <message>
-        <source>File &quot;%1&quot; not exists!</source>
-        <translation>File &quot;%1&quot; not exists!</translation>
-    </message>
-    <message>
         <source>:Not valid</source>
         <translation>:Not valid</translation>
     </message>

@@ -41,14 +41,17 @@ bool RememberEEPromSymbolFile(const QString& startDirectory, const QString& file
     IniFile ini;
     if (!ini.load(iniPath(startDirectory)))
         return false;
-    if (ini.readString(Section, Key, QString()) == file)
+    const QString relative = QDir(startDirectory).relativeFilePath(file);
+    const QString kept = relative.startsWith(QLatin1String("..")) ? file : relative;
+    if (ini.readString(Section, Key, QString()) == kept)
         return true;
-    ini.writeString(Section, Key, file);
+    ini.writeString(Section, Key, kept);
     return ini.save();
 }
 
 std::optional<QString> ChooseEEPromSymbolFile(UserInterface& ui, const QString& startDirectory,
-                                              const QString& entrySymbolBase) {
+                                              const QString& entrySymbolBase,
+                                              SymbolFileAsker asker) {
     if (!entrySymbolBase.isEmpty()) {
         const QString own = QDir(startDirectory).filePath(entrySymbolBase + QStringLiteral(".syc"));
         if (QFileInfo(own).isFile() &&
@@ -63,8 +66,12 @@ std::optional<QString> ChooseEEPromSymbolFile(UserInterface& ui, const QString& 
         // A file moved away since: say so and let the user choose another.
         ui.showInformation(eeprom::notExists(last));
     }
-    const auto chosen =
-        ui.chooseOpenFile(eeprom::chooseTitle(), eeprom::chooseFilter(), eeprom::chooseDefault());
+    const bool special = asker == SymbolFileAsker::SpecialAccess;
+    const auto chosen = ui.chooseOpenFile(
+        eeprom::chooseTitle(),
+        special ? QStringLiteral("M51 files (*.M51;*.SYC;*.MAP)|*.M51;*.SYC;*.MAP;")
+                : eeprom::chooseFilter(),
+        special ? QStringLiteral("*.M51;*.syc;*.MAP") : eeprom::chooseDefault());
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
     const QString file = resolved(startDirectory, *chosen);
