@@ -44,6 +44,109 @@
     </message>
 </context>
 <context>
+    <name>FileKinds</name>
+    <message>
+        <source>Epx-Parameter-Datei öffnen</source>
+        <translation>Otevřít soubor Epx</translation>
+    </message>
+    <message>
+        <source>Epx-Parameter-Datei speichern</source>
+        <translation>Uložit soubor Epx</translation>
+    </message>
+    <message>
+        <source>Parameter-Datei öffnen</source>
+        <translation>Otevřít soubor parametrů</translation>
+    </message>
+    <message>
+        <source>Parameter-Datei speichern</source>
+        <translation>Uložit soubor parametrů</translation>
+    </message>
+    <message>
+        <source>Entwicklung: Brenner-Parameter</source>
+        <translation>Vývoj: parametry hořáku</translation>
+    </message>
+    <message>
+        <source>Entwicklung: Kessel-Parameter</source>
+        <translation>Vývoj: parametry kotle</translation>
+    </message>
+    <message>
+        <source>Entwicklung: MasterReset-Parameter</source>
+        <translation>Vývoj: parametry MasterReset</translation>
+    </message>
+    <message>
+        <source>Epx-Parameter (*.EPX)|*.EPX</source>
+        <translation>Parametry Epx (*.EPX)|*.EPX</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPK)|*.EPK</source>
+        <translation>Parametry (*.EPK)|*.EPK</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPB)|*.EPB</source>
+        <translation>Parametry (*.EPB)|*.EPB</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPM)|*.EPM</source>
+        <translation>Parametry (*.EPM)|*.EPM</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPM;*.EPK)|*.EPM;*.EPK</source>
+        <translation>Parametry (*.EPM;*.EPK)|*.EPM;*.EPK</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPI)|*.EPI</source>
+        <translation>Parametry (*.EPI)|*.EPI</translation>
+    </message>
+    <message>
+        <source>Statistik-Datei öffnen</source>
+        <translation>Otevřít soubor statistiky</translation>
+    </message>
+    <message>
+        <source>Statistik-Datei speichern</source>
+        <translation>Uložit soubor statistiky</translation>
+    </message>
+    <message>
+        <source>Statistik (*.STA)|*.STA</source>
+        <translation>Statistika (*.STA)|*.STA</translation>
+    </message>
+    <message>
+        <source>Historie-Datei öffnen</source>
+        <translation>Otevřít soubor historie</translation>
+    </message>
+    <message>
+        <source>Historie (*.HST)|*.HST</source>
+        <translation>Historie (*.HST)|*.HST</translation>
+    </message>
+    <message>
+        <source>Protokoll-Datei öffnen</source>
+        <translation>Otevřít soubor protokolu</translation>
+    </message>
+    <message>
+        <source>LOG-Datei (*.LOG;*.TXT)|*.LOG;*.TXT</source>
+        <translation>Soubor LOG (*.LOG;*.TXT)|*.LOG;*.TXT</translation>
+    </message>
+    <message>
+        <source>Brenner-Parameter(*.EBP)|*.EBP</source>
+        <translation>Parametry hořáku(*.EBP)|*.EBP</translation>
+    </message>
+    <message>
+        <source>Kessel-Parameter(*.EKP)|*.EKP</source>
+        <translation>Parametry kotle(*.EKP)|*.EKP</translation>
+    </message>
+    <message>
+        <source>MasterReset-Parameter(*.EMR)|*.EMR</source>
+        <translation>Parametry MasterReset(*.EMR)|*.EMR</translation>
+    </message>
+    <message>
+        <source>Epx-Parameter (*.EPX;*.KPX)|*.EPX;*.KPX</source>
+        <translation>Parametry Epx (*.EPX;*.KPX)|*.EPX;*.KPX</translation>
+    </message>
+    <message>
+        <source>Parameter Konfiguration(*.TXT)|*.TXT</source>
+        <translation>Konfigurace parametrů(*.TXT)|*.TXT</translation>
+    </message>
+</context>
+<context>
     <name>MessageTable</name>
     <message>
         <source>Ini-file not found. Quit program now.</source>
@@ -182,6 +285,45 @@ Zkontrolujte připojení!</translation>
     <message>
         <source>Vektorgrafik-Dateien</source>
         <translation>Soubory vektorové grafiky</translation>
+    </message>
+</context>
+<context>
+    <name>ParamFileTexts</name>
+    <message>
+        <source>Adresse fehlerhaft : </source>
+        <translation>Chybná adresa : </translation>
+    </message>
+    <message>
+        <source>Format von folgendem Parameter fehlerhaft : </source>
+        <translation>Chybný formát následujícího parametru : </translation>
+    </message>
+    <message>
+        <source>Folgender Parameter außerhalb des gültigen Bereichs : </source>
+        <translation>Následující parametr je mimo rozsah : </translation>
+    </message>
+    <message>
+        <source>Bereich fehlerhaft : </source>
+        <translation>Chybný rozsah : </translation>
+    </message>
+    <message>
+        <source>End-Adresse nicht größer als Start-Adresse : </source>
+        <translation>Koncová adresa není větší než počáteční : </translation>
+    </message>
+    <message>
+        <source>Keine Zeile für Adresse : </source>
+        <translation>Žádný řádek pro adresu : </translation>
+    </message>
+    <message>
+        <source>Wrong format of file</source>
+        <translation>Nesprávný formát souboru</translation>
+    </message>
+    <message>
+        <source>Different device! Scan,please</source>
+        <translation>Jiné zařízení! Proveďte prosím skenování</translation>
+    </message>
+    <message>
+        <source>Disabled parameter out of limits!</source>
+        <translation>Zakázaný parametr mimo meze!</translation>
     </message>
 </context>
 <context>

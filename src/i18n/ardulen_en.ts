@@ -203,6 +203,109 @@
     </message>
 </context>
 <context>
+    <name>FileKinds</name>
+    <message>
+        <source>Epx-Parameter-Datei öffnen</source>
+        <translation>Open Epx-file</translation>
+    </message>
+    <message>
+        <source>Epx-Parameter-Datei speichern</source>
+        <translation>Save Epx-file</translation>
+    </message>
+    <message>
+        <source>Parameter-Datei öffnen</source>
+        <translation>Open parameter file</translation>
+    </message>
+    <message>
+        <source>Parameter-Datei speichern</source>
+        <translation>Save parameter file</translation>
+    </message>
+    <message>
+        <source>Entwicklung: Brenner-Parameter</source>
+        <translation>Development: burner parameters</translation>
+    </message>
+    <message>
+        <source>Entwicklung: Kessel-Parameter</source>
+        <translation>Development: boiler parameters</translation>
+    </message>
+    <message>
+        <source>Entwicklung: MasterReset-Parameter</source>
+        <translation>Development: master reset parameters</translation>
+    </message>
+    <message>
+        <source>Epx-Parameter (*.EPX)|*.EPX</source>
+        <translation>Epx-Parameters (*.EPX)|*.EPX</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPK)|*.EPK</source>
+        <translation>Parameters (*.EPK)|*.EPK</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPB)|*.EPB</source>
+        <translation>Parameters (*.EPB)|*.EPB</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPM)|*.EPM</source>
+        <translation>Parameters (*.EPM)|*.EPM</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPM;*.EPK)|*.EPM;*.EPK</source>
+        <translation>Parameters (*.EPM;*.EPK)|*.EPM;*.EPK</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPI)|*.EPI</source>
+        <translation>Parameters (*.EPI)|*.EPI</translation>
+    </message>
+    <message>
+        <source>Statistik-Datei öffnen</source>
+        <translation>Open statistic file</translation>
+    </message>
+    <message>
+        <source>Statistik-Datei speichern</source>
+        <translation>Save statistic file</translation>
+    </message>
+    <message>
+        <source>Statistik (*.STA)|*.STA</source>
+        <translation>Statistics (*.STA)|*.STA</translation>
+    </message>
+    <message>
+        <source>Historie-Datei öffnen</source>
+        <translation>Open history file</translation>
+    </message>
+    <message>
+        <source>Historie (*.HST)|*.HST</source>
+        <translation>History (*.HST)|*.HST</translation>
+    </message>
+    <message>
+        <source>Protokoll-Datei öffnen</source>
+        <translation>Open protocol file</translation>
+    </message>
+    <message>
+        <source>LOG-Datei (*.LOG;*.TXT)|*.LOG;*.TXT</source>
+        <translation>LOG-file (*.LOG;*.TXT)|*.LOG;*.TXT</translation>
+    </message>
+    <message>
+        <source>Brenner-Parameter(*.EBP)|*.EBP</source>
+        <translation>Burner parameters(*.EBP)|*.EBP</translation>
+    </message>
+    <message>
+        <source>Kessel-Parameter(*.EKP)|*.EKP</source>
+        <translation>Boiler parameters(*.EKP)|*.EKP</translation>
+    </message>
+    <message>
+        <source>MasterReset-Parameter(*.EMR)|*.EMR</source>
+        <translation>MasterReset parameters(*.EMR)|*.EMR</translation>
+    </message>
+    <message>
+        <source>Epx-Parameter (*.EPX;*.KPX)|*.EPX;*.KPX</source>
+        <translation>Epx-Parameters (*.EPX;*.KPX)|*.EPX;*.KPX</translation>
+    </message>
+    <message>
+        <source>Parameter Konfiguration(*.TXT)|*.TXT</source>
+        <translation>Parameter configuration(*.TXT)|*.TXT</translation>
+    </message>
+</context>
+<context>
     <name>MessageTable</name>
     <message>
         <source>Ini-file not found. Quit program now.</source>
@@ -341,6 +444,45 @@ Please check connection!</translation>
     <message>
         <source>Vektorgrafik-Dateien</source>
         <translation>Vector graphics files</translation>
+    </message>
+</context>
+<context>
+    <name>ParamFileTexts</name>
+    <message>
+        <source>Adresse fehlerhaft : </source>
+        <translation>Wrong address : </translation>
+    </message>
+    <message>
+        <source>Format von folgendem Parameter fehlerhaft : </source>
+        <translation>Wrong format of the following parameter : </translation>
+    </message>
+    <message>
+        <source>Folgender Parameter außerhalb des gültigen Bereichs : </source>
+        <translation>The following parameter is out of range : </translation>
+    </message>
+    <message>
+        <source>Bereich fehlerhaft : </source>
+        <translation>Wrong range : </translation>
+    </message>
+    <message>
+        <source>End-Adresse nicht größer als Start-Adresse : </source>
+        <translation>End address not above start address : </translation>
+    </message>
+    <message>
+        <source>Keine Zeile für Adresse : </source>
+        <translation>No line for address : </translation>
+    </message>
+    <message>
+        <source>Wrong format of file</source>
+        <translation>Wrong format of file</translation>
+    </message>
+    <message>
+        <source>Different device! Scan,please</source>
+        <translation>Different device! Scan,please</translation>
+    </message>
+    <message>
+        <source>Disabled parameter out of limits!</source>
+        <translation>Disabled parameter out of limits!</translation>
     </message>
 </context>
 <context>

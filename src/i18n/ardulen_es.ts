@@ -44,6 +44,109 @@
     </message>
 </context>
 <context>
+    <name>FileKinds</name>
+    <message>
+        <source>Epx-Parameter-Datei öffnen</source>
+        <translation>Abrir archivo Epx</translation>
+    </message>
+    <message>
+        <source>Epx-Parameter-Datei speichern</source>
+        <translation>Guardar archivo Epx</translation>
+    </message>
+    <message>
+        <source>Parameter-Datei öffnen</source>
+        <translation>Abrir archivo de parámetros</translation>
+    </message>
+    <message>
+        <source>Parameter-Datei speichern</source>
+        <translation>Guardar archivo de parámetros</translation>
+    </message>
+    <message>
+        <source>Entwicklung: Brenner-Parameter</source>
+        <translation>Desarrollo: parámetros del quemador</translation>
+    </message>
+    <message>
+        <source>Entwicklung: Kessel-Parameter</source>
+        <translation>Desarrollo: parámetros de la caldera</translation>
+    </message>
+    <message>
+        <source>Entwicklung: MasterReset-Parameter</source>
+        <translation>Desarrollo: parámetros MasterReset</translation>
+    </message>
+    <message>
+        <source>Epx-Parameter (*.EPX)|*.EPX</source>
+        <translation>Parámetros Epx (*.EPX)|*.EPX</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPK)|*.EPK</source>
+        <translation>Parámetros (*.EPK)|*.EPK</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPB)|*.EPB</source>
+        <translation>Parámetros (*.EPB)|*.EPB</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPM)|*.EPM</source>
+        <translation>Parámetros (*.EPM)|*.EPM</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPM;*.EPK)|*.EPM;*.EPK</source>
+        <translation>Parámetros (*.EPM;*.EPK)|*.EPM;*.EPK</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPI)|*.EPI</source>
+        <translation>Parámetros (*.EPI)|*.EPI</translation>
+    </message>
+    <message>
+        <source>Statistik-Datei öffnen</source>
+        <translation>Abrir archivo de estadísticas</translation>
+    </message>
+    <message>
+        <source>Statistik-Datei speichern</source>
+        <translation>Guardar archivo de estadísticas</translation>
+    </message>
+    <message>
+        <source>Statistik (*.STA)|*.STA</source>
+        <translation>Estadísticas (*.STA)|*.STA</translation>
+    </message>
+    <message>
+        <source>Historie-Datei öffnen</source>
+        <translation>Abrir archivo de historial</translation>
+    </message>
+    <message>
+        <source>Historie (*.HST)|*.HST</source>
+        <translation>Historial (*.HST)|*.HST</translation>
+    </message>
+    <message>
+        <source>Protokoll-Datei öffnen</source>
+        <translation>Abrir archivo de protocolo</translation>
+    </message>
+    <message>
+        <source>LOG-Datei (*.LOG;*.TXT)|*.LOG;*.TXT</source>
+        <translation>Archivo LOG (*.LOG;*.TXT)|*.LOG;*.TXT</translation>
+    </message>
+    <message>
+        <source>Brenner-Parameter(*.EBP)|*.EBP</source>
+        <translation>Parámetros del quemador(*.EBP)|*.EBP</translation>
+    </message>
+    <message>
+        <source>Kessel-Parameter(*.EKP)|*.EKP</source>
+        <translation>Parámetros de la caldera(*.EKP)|*.EKP</translation>
+    </message>
+    <message>
+        <source>MasterReset-Parameter(*.EMR)|*.EMR</source>
+        <translation>Parámetros MasterReset(*.EMR)|*.EMR</translation>
+    </message>
+    <message>
+        <source>Epx-Parameter (*.EPX;*.KPX)|*.EPX;*.KPX</source>
+        <translation>Parámetros Epx (*.EPX;*.KPX)|*.EPX;*.KPX</translation>
+    </message>
+    <message>
+        <source>Parameter Konfiguration(*.TXT)|*.TXT</source>
+        <translation>Configuración de parámetros(*.TXT)|*.TXT</translation>
+    </message>
+</context>
+<context>
     <name>MessageTable</name>
     <message>
         <source>Ini-file not found. Quit program now.</source>
@@ -182,6 +285,45 @@ Please check connection!</source>
     <message>
         <source>Vektorgrafik-Dateien</source>
         <translation>Archivos de gráficos vectoriales</translation>
+    </message>
+</context>
+<context>
+    <name>ParamFileTexts</name>
+    <message>
+        <source>Adresse fehlerhaft : </source>
+        <translation>Dirección incorrecta : </translation>
+    </message>
+    <message>
+        <source>Format von folgendem Parameter fehlerhaft : </source>
+        <translation>Formato incorrecto del siguiente parámetro : </translation>
+    </message>
+    <message>
+        <source>Folgender Parameter außerhalb des gültigen Bereichs : </source>
+        <translation>El siguiente parámetro está fuera de rango : </translation>
+    </message>
+    <message>
+        <source>Bereich fehlerhaft : </source>
+        <translation>Rango incorrecto : </translation>
+    </message>
+    <message>
+        <source>End-Adresse nicht größer als Start-Adresse : </source>
+        <translation>Dirección final no mayor que la dirección inicial : </translation>
+    </message>
+    <message>
+        <source>Keine Zeile für Adresse : </source>
+        <translation>Ninguna línea para la dirección : </translation>
+    </message>
+    <message>
+        <source>Wrong format of file</source>
+        <translation>Formato de archivo incorrecto</translation>
+    </message>
+    <message>
+        <source>Different device! Scan,please</source>
+        <translation>¡Dispositivo diferente! Realice un escaneo</translation>
+    </message>
+    <message>
+        <source>Disabled parameter out of limits!</source>
+        <translation>¡Parámetro desactivado fuera de límites!</translation>
     </message>
 </context>
 <context>

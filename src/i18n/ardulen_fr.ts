@@ -44,6 +44,109 @@
     </message>
 </context>
 <context>
+    <name>FileKinds</name>
+    <message>
+        <source>Epx-Parameter-Datei öffnen</source>
+        <translation>Ouvrir le fichier Epx</translation>
+    </message>
+    <message>
+        <source>Epx-Parameter-Datei speichern</source>
+        <translation>Enregistrer le fichier Epx</translation>
+    </message>
+    <message>
+        <source>Parameter-Datei öffnen</source>
+        <translation>Ouvrir le fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>Parameter-Datei speichern</source>
+        <translation>Enregistrer le fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>Entwicklung: Brenner-Parameter</source>
+        <translation>Développement : paramètres du brûleur</translation>
+    </message>
+    <message>
+        <source>Entwicklung: Kessel-Parameter</source>
+        <translation>Développement : paramètres de la chaudière</translation>
+    </message>
+    <message>
+        <source>Entwicklung: MasterReset-Parameter</source>
+        <translation>Développement : paramètres MasterReset</translation>
+    </message>
+    <message>
+        <source>Epx-Parameter (*.EPX)|*.EPX</source>
+        <translation>Paramètres Epx (*.EPX)|*.EPX</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPK)|*.EPK</source>
+        <translation>Paramètres (*.EPK)|*.EPK</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPB)|*.EPB</source>
+        <translation>Paramètres (*.EPB)|*.EPB</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPM)|*.EPM</source>
+        <translation>Paramètres (*.EPM)|*.EPM</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPM;*.EPK)|*.EPM;*.EPK</source>
+        <translation>Paramètres (*.EPM;*.EPK)|*.EPM;*.EPK</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPI)|*.EPI</source>
+        <translation>Paramètres (*.EPI)|*.EPI</translation>
+    </message>
+    <message>
+        <source>Statistik-Datei öffnen</source>
+        <translation>Ouvrir le fichier de statistiques</translation>
+    </message>
+    <message>
+        <source>Statistik-Datei speichern</source>
+        <translation>Enregistrer le fichier de statistiques</translation>
+    </message>
+    <message>
+        <source>Statistik (*.STA)|*.STA</source>
+        <translation>Statistiques (*.STA)|*.STA</translation>
+    </message>
+    <message>
+        <source>Historie-Datei öffnen</source>
+        <translation>Ouvrir le fichier d'historique</translation>
+    </message>
+    <message>
+        <source>Historie (*.HST)|*.HST</source>
+        <translation>Historique (*.HST)|*.HST</translation>
+    </message>
+    <message>
+        <source>Protokoll-Datei öffnen</source>
+        <translation>Ouvrir le fichier de protocole</translation>
+    </message>
+    <message>
+        <source>LOG-Datei (*.LOG;*.TXT)|*.LOG;*.TXT</source>
+        <translation>Fichier LOG (*.LOG;*.TXT)|*.LOG;*.TXT</translation>
+    </message>
+    <message>
+        <source>Brenner-Parameter(*.EBP)|*.EBP</source>
+        <translation>Paramètres du brûleur(*.EBP)|*.EBP</translation>
+    </message>
+    <message>
+        <source>Kessel-Parameter(*.EKP)|*.EKP</source>
+        <translation>Paramètres de la chaudière(*.EKP)|*.EKP</translation>
+    </message>
+    <message>
+        <source>MasterReset-Parameter(*.EMR)|*.EMR</source>
+        <translation>Paramètres MasterReset(*.EMR)|*.EMR</translation>
+    </message>
+    <message>
+        <source>Epx-Parameter (*.EPX;*.KPX)|*.EPX;*.KPX</source>
+        <translation>Paramètres Epx (*.EPX;*.KPX)|*.EPX;*.KPX</translation>
+    </message>
+    <message>
+        <source>Parameter Konfiguration(*.TXT)|*.TXT</source>
+        <translation>Configuration des paramètres(*.TXT)|*.TXT</translation>
+    </message>
+</context>
+<context>
     <name>MessageTable</name>
     <message>
         <source>Ini-file not found. Quit program now.</source>
@@ -182,6 +285,45 @@ Veuillez vérifier la connexion !</translation>
     <message>
         <source>Vektorgrafik-Dateien</source>
         <translation>Fichiers de graphiques vectoriels</translation>
+    </message>
+</context>
+<context>
+    <name>ParamFileTexts</name>
+    <message>
+        <source>Adresse fehlerhaft : </source>
+        <translation>Adresse incorrecte : </translation>
+    </message>
+    <message>
+        <source>Format von folgendem Parameter fehlerhaft : </source>
+        <translation>Format incorrect du paramètre suivant : </translation>
+    </message>
+    <message>
+        <source>Folgender Parameter außerhalb des gültigen Bereichs : </source>
+        <translation>Le paramètre suivant est hors plage : </translation>
+    </message>
+    <message>
+        <source>Bereich fehlerhaft : </source>
+        <translation>Plage incorrecte : </translation>
+    </message>
+    <message>
+        <source>End-Adresse nicht größer als Start-Adresse : </source>
+        <translation>Adresse de fin non supérieure à l'adresse de début : </translation>
+    </message>
+    <message>
+        <source>Keine Zeile für Adresse : </source>
+        <translation>Aucune ligne pour l'adresse : </translation>
+    </message>
+    <message>
+        <source>Wrong format of file</source>
+        <translation>Format de fichier incorrect</translation>
+    </message>
+    <message>
+        <source>Different device! Scan,please</source>
+        <translation>Appareil différent ! Veuillez lancer un scan</translation>
+    </message>
+    <message>
+        <source>Disabled parameter out of limits!</source>
+        <translation>Paramètre désactivé hors limites !</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,109 @@
     </message>
 </context>
 <context>
+    <name>FileKinds</name>
+    <message>
+        <source>Epx-Parameter-Datei öffnen</source>
+        <translation>Apri file Epx</translation>
+    </message>
+    <message>
+        <source>Epx-Parameter-Datei speichern</source>
+        <translation>Salva file Epx</translation>
+    </message>
+    <message>
+        <source>Parameter-Datei öffnen</source>
+        <translation>Apri file parametri</translation>
+    </message>
+    <message>
+        <source>Parameter-Datei speichern</source>
+        <translation>Salva file parametri</translation>
+    </message>
+    <message>
+        <source>Entwicklung: Brenner-Parameter</source>
+        <translation>Sviluppo: parametri bruciatore</translation>
+    </message>
+    <message>
+        <source>Entwicklung: Kessel-Parameter</source>
+        <translation>Sviluppo: parametri caldaia</translation>
+    </message>
+    <message>
+        <source>Entwicklung: MasterReset-Parameter</source>
+        <translation>Sviluppo: parametri MasterReset</translation>
+    </message>
+    <message>
+        <source>Epx-Parameter (*.EPX)|*.EPX</source>
+        <translation>Parametri Epx (*.EPX)|*.EPX</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPK)|*.EPK</source>
+        <translation>Parametri (*.EPK)|*.EPK</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPB)|*.EPB</source>
+        <translation>Parametri (*.EPB)|*.EPB</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPM)|*.EPM</source>
+        <translation>Parametri (*.EPM)|*.EPM</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPM;*.EPK)|*.EPM;*.EPK</source>
+        <translation>Parametri (*.EPM;*.EPK)|*.EPM;*.EPK</translation>
+    </message>
+    <message>
+        <source>Parameter (*.EPI)|*.EPI</source>
+        <translation>Parametri (*.EPI)|*.EPI</translation>
+    </message>
+    <message>
+        <source>Statistik-Datei öffnen</source>
+        <translation>Apri file statistiche</translation>
+    </message>
+    <message>
+        <source>Statistik-Datei speichern</source>
+        <translation>Salva file statistiche</translation>
+    </message>
+    <message>
+        <source>Statistik (*.STA)|*.STA</source>
+        <translation>Statistiche (*.STA)|*.STA</translation>
+    </message>
+    <message>
+        <source>Historie-Datei öffnen</source>
+        <translation>Apri file cronologia</translation>
+    </message>
+    <message>
+        <source>Historie (*.HST)|*.HST</source>
+        <translation>Cronologia (*.HST)|*.HST</translation>
+    </message>
+    <message>
+        <source>Protokoll-Datei öffnen</source>
+        <translation>Apri file protocollo</translation>
+    </message>
+    <message>
+        <source>LOG-Datei (*.LOG;*.TXT)|*.LOG;*.TXT</source>
+        <translation>File LOG (*.LOG;*.TXT)|*.LOG;*.TXT</translation>
+    </message>
+    <message>
+        <source>Brenner-Parameter(*.EBP)|*.EBP</source>
+        <translation>Parametri bruciatore(*.EBP)|*.EBP</translation>
+    </message>
+    <message>
+        <source>Kessel-Parameter(*.EKP)|*.EKP</source>
+        <translation>Parametri caldaia(*.EKP)|*.EKP</translation>
+    </message>
+    <message>
+        <source>MasterReset-Parameter(*.EMR)|*.EMR</source>
+        <translation>Parametri MasterReset(*.EMR)|*.EMR</translation>
+    </message>
+    <message>
+        <source>Epx-Parameter (*.EPX;*.KPX)|*.EPX;*.KPX</source>
+        <translation>Parametri Epx (*.EPX;*.KPX)|*.EPX;*.KPX</translation>
+    </message>
+    <message>
+        <source>Parameter Konfiguration(*.TXT)|*.TXT</source>
+        <translation>Configurazione parametri(*.TXT)|*.TXT</translation>
+    </message>
+</context>
+<context>
     <name>MessageTable</name>
     <message>
         <source>Ini-file not found. Quit program now.</source>
@@ -182,6 +285,45 @@ Controllare il collegamento!</translation>
     <message>
         <source>Vektorgrafik-Dateien</source>
         <translation>File di grafica vettoriale</translation>
+    </message>
+</context>
+<context>
+    <name>ParamFileTexts</name>
+    <message>
+        <source>Adresse fehlerhaft : </source>
+        <translation>Indirizzo errato : </translation>
+    </message>
+    <message>
+        <source>Format von folgendem Parameter fehlerhaft : </source>
+        <translation>Formato errato del seguente parametro : </translation>
+    </message>
+    <message>
+        <source>Folgender Parameter außerhalb des gültigen Bereichs : </source>
+        <translation>Il seguente parametro è fuori intervallo : </translation>
+    </message>
+    <message>
+        <source>Bereich fehlerhaft : </source>
+        <translation>Intervallo errato : </translation>
+    </message>
+    <message>
+        <source>End-Adresse nicht größer als Start-Adresse : </source>
+        <translation>Indirizzo finale non maggiore dell'indirizzo iniziale : </translation>
+    </message>
+    <message>
+        <source>Keine Zeile für Adresse : </source>
+        <translation>Nessuna riga per l'indirizzo : </translation>
+    </message>
+    <message>
+        <source>Wrong format of file</source>
+        <translation>Formato file errato</translation>
+    </message>
+    <message>
+        <source>Different device! Scan,please</source>
+        <translation>Dispositivo diverso! Eseguire la scansione</translation>
+    </message>
+    <message>
+        <source>Disabled parameter out of limits!</source>
+        <translation>Parametro disattivato fuori dai limiti!</translation>
     </message>
 </context>
 <context>
