@@ -134,14 +134,17 @@ QString withDefaultExtension(const QString& fileName, const QString& defaultExte
                                                : fileName + QLatin1Char('.') + suffix;
 }
 
+// The user interface gets the filters in Qt's form, which it passes on as they stand.
 std::optional<QString> chooseOpenFile(UserInterface& ui, FileKind kind) {
     const FileDialogTexts t = openTexts(kind);
-    return ui.chooseOpenFile(t.title, t.filter, t.defaultExtension);
+    return ui.chooseOpenFile(t.title, dialogNameFilters(t.filter).join(QStringLiteral(";;")),
+                             t.defaultExtension);
 }
 
 std::optional<QString> chooseSaveFile(UserInterface& ui, FileKind kind) {
     const FileDialogTexts t = saveTexts(kind);
-    const std::optional<QString> name = ui.chooseSaveFile(t.title, t.filter, t.defaultExtension);
+    const std::optional<QString> name = ui.chooseSaveFile(
+        t.title, dialogNameFilters(t.filter).join(QStringLiteral(";;")), t.defaultExtension);
     if (!name || name->isEmpty())
         return std::nullopt;
     return withDefaultExtension(*name, t.defaultExtension);

@@ -48,8 +48,8 @@ QString defaultSuffix(const QString& defaultExtension);
 // The name with the default extension appended when it has none.
 QString withDefaultExtension(const QString& fileName, const QString& defaultExtension);
 
-// The file dialogs through the user interface, for logic classes; the save name gets the
-// default extension.
+// The file dialogs through the user interface, for logic classes: the filters go in Qt's form
+// (dialogNameFilters joined by ";;"), the save name gets the default extension.
 std::optional<QString> chooseOpenFile(UserInterface& ui, FileKind kind);
 std::optional<QString> chooseSaveFile(UserInterface& ui, FileKind kind);
 

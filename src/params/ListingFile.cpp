@@ -67,7 +67,7 @@ std::optional<int> parseChecksumLine(const QString& line) {
 } // namespace
 
 QString FileError::text(const QString& fileName) const {
-    return line > 0 ? QStringLiteral("%1:%2: %3").arg(fileName).arg(line).arg(why)
+    return line > 0 ? QStringLiteral("%1:%2: %3").arg(fileName, QString::number(line), why)
                     : QStringLiteral("%1: %2").arg(fileName, why);
 }
 
