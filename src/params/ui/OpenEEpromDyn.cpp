@@ -1,25 +1,14 @@
 #include "params/ui/OpenEEpromDyn.h"
 
 #include "params/ui/TfrmEEpromDyn.h"
-
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPointer>
+#include "widgets/MdiChild.h"
 
 namespace ardulen {
 
 TfrmEEpromDyn* OpenEEpromDyn(QMdiArea& area, const EEPromContext& context) {
-    auto* window = new TfrmEEpromDyn(context);
-    QMdiSubWindow* sub = area.addSubWindow(window);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->move(0, 0);
-    QPointer<TfrmEEpromDyn> guard(window);
-    QObject::connect(&area, &QMdiArea::subWindowActivated, window,
-                     [guard, sub](QMdiSubWindow* active) {
-                         if (guard && active == sub)
-                             guard->FormActivate();
-                     });
-    sub->show();
+    TfrmEEpromDyn* window = ShowMdiChild(area, std::make_unique<TfrmEEpromDyn>(context));
+    window->parentWidget()->move(0, 0);
+    window->parentWidget()->show();
     return window;
 }
 

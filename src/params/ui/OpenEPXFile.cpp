@@ -2,10 +2,7 @@
 
 #include "params/EpxCore.h"
 #include "params/ui/TfrmEPXFile.h"
-
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPointer>
+#include "widgets/MdiChild.h"
 
 namespace ardulen {
 
@@ -14,17 +11,9 @@ TfrmEPXFile* OpenEPXFile(QMdiArea& area, const EpxWindowContext& context, const 
     auto made = std::make_unique<TfrmEPXFile>(context, entry, std::move(entryDevice));
     if (!made->core().usable())
         return nullptr;
-    TfrmEPXFile* window = made.release();
-    QMdiSubWindow* sub = area.addSubWindow(window);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->resize(720, 560);
-    QPointer<TfrmEPXFile> guard(window);
-    QObject::connect(&area, &QMdiArea::subWindowActivated, window,
-                     [guard, sub](QMdiSubWindow* active) {
-                         if (guard && active == sub)
-                             guard->FormActivate();
-                     });
-    sub->show();
+    TfrmEPXFile* window = ShowMdiChild(area, std::move(made));
+    window->parentWidget()->resize(720, 560);
+    window->parentWidget()->show();
     return window;
 }
 
