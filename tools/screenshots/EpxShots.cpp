@@ -1,104 +1,35 @@
 #include "EpxShots.h"
 
+#include "ShotRig.h"
 #include "app/ui/Translator.h"
-#include "comm/ProtocolHost.h"
-#include "comm/serial/SComProtocol.h"
-#include "core/ConsoleUserInterface.h"
-#include "core/Services.h"
 #include "identify/DeviceTable.h"
 #include "params/EpxCore.h"
 #include "params/ui/TfrmEPXFile.h"
-#include "sim/core/SimRig.h"
-#include "sim/firmware/Firmware.h"
-#include "sim/firmware/FirmwareFiles.h"
-#include "sim/runtime/SimRuntime.h"
 #include "symbols/BusDeviceList.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTextCursor>
-#include <cstdio>
 
 using namespace ardulen;
 
-namespace {
-
-// The unattended user, who answers the range question with the default range.
-class RangeUser final : public UserInterface {
-public:
-    void showMessage(const QString& t) override { m_console.showMessage(t); }
-    void showInformation(const QString& t) override { m_console.showInformation(t); }
-    void showWarning(const QString& t) override { m_console.showWarning(t); }
-    void showError(const QString& t) override { m_console.showError(t); }
-    Answer askYesNo(const QString& t) override { return m_console.askYesNo(t); }
-    Answer askOkCancel(const QString& t) override { return m_console.askOkCancel(t); }
-    std::optional<QString> inputBox(const QString&, const QString&,
-                                    const QString& initial) override {
-        return initial;
-    }
-    std::optional<QString> chooseOpenFile(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> chooseSaveFile(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    void setStatusText(int, const QString&) override {}
-    void setBusy(bool) override {}
-
-private:
-    ConsoleUserInterface m_console{"ardulen-screenshots"};
-};
-
-bool grab(QWidget& w, const QDir& out, const QString& name) {
-    QCoreApplication::processEvents();
-    const QString path = out.filePath(name);
-    if (!w.grab().save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
-} // namespace
-
 bool specialAccessWindow(const QDir& out) {
-    const auto fw = sim::builtinFirmware(QStringLiteral("eeprom"));
-    QTemporaryDir dir;
-    if (!fw || !dir.isValid())
+    ShotRig shot(QStringLiteral("eeprom"));
+    if (!shot.ok())
         return false;
-    for (const sim::GeneratedFile& f : sim::generateFiles(*fw)) {
-        QFile file(QDir(dir.path()).filePath(f.name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(f.bytes) != f.bytes.size())
-            return false;
-    }
-    SimRuntime rt{1000};
-    RangeUser ui;
-    Services services{rt, ui};
-    sim::DeviceMemory memory;
-    sim::loadIntoMemory(*fw, memory);
-    sim::RigOptions o;
-    o.baud = 9600;
-    sim::SimRig rig(rt, o, memory); // outlives the protocol that uses its line
-    ProtocolHost host{services};
-    auto p = std::make_unique<TSComProtocol>(host, rig.makeSerialLine());
-    SComSettings s;
-    s.Device = QStringLiteral("/dev/sim");
-    s.BaudRate = 9600;
-    if (!p->OpenWithSettings(true, s))
-        return false;
-    host.setProtocol(std::move(p));
+    const sim::Firmware& fw = shot.firmware();
+    const QDir dir(shot.dir());
+    UserInterface& ui = shot.ui();
+    SimRuntime& rt = shot.rt();
+    ProtocolHost& host = shot.host();
 
     BusDeviceList busDevices;
     DeviceEntry entry;
     entry.DisplayName = QStringLiteral("KLD400 VELDOR -Fw04");
-    entry.SymbolBase = fw->base;
+    entry.SymbolBase = fw.base;
     entry.TargetAddress = 0x24;
-    std::shared_ptr<TBusDevice> device = busDevices.Create(
-        entry.DisplayName, QDir(dir.path()).filePath(fw->base + QStringLiteral(".syc")), &ui);
+    std::shared_ptr<TBusDevice> device =
+        busDevices.Create(entry.DisplayName, dir.filePath(fw.base + QStringLiteral(".syc")), &ui);
     if (!device)
         return false;
     device->Address.target = entry.TargetAddress;
@@ -115,10 +46,9 @@ bool specialAccessWindow(const QDir& out) {
         Translator translator;
         for (auto [lang, name] : {std::pair{1, "de"}, std::pair{2, "en"}}) {
             translator.apply(lang);
-            ok = grab(window, out, QStringLiteral("special-access-%1.png").arg(name)) && ok;
+            ok = SaveShot(window, out, QStringLiteral("special-access-%1.png").arg(name)) && ok;
         }
         translator.apply(1);
     }
-    host.setProtocol(nullptr);
     return ok;
 }

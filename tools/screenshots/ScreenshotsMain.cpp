@@ -3,6 +3,7 @@
 // ardulen-screenshots OUTDIR
 #include "EEPromShots.h"
 #include "EpxShots.h"
+#include "ShotRig.h"
 #include "app/QtProtocolFactory.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/SComTerminal.h"
@@ -24,17 +25,6 @@
 using namespace ardulen;
 
 namespace {
-
-bool save(QWidget& w, const QDir& out, const QString& name) {
-    QCoreApplication::processEvents(); // pending layouts
-    const QString path = out.filePath(name);
-    if (!w.grab().save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
 
 // The main window offline with a terminal full of a VIra2 dialogue, in German and English.
 bool mainWindow(const QDir& out) {
@@ -73,7 +63,7 @@ bool mainWindow(const QDir& out) {
     for (auto [lang, name] : {std::pair{1, "de"}, std::pair{2, "en"}}) {
         form.controller().switchLanguage(lang);
         t->flush();
-        ok = save(form, out, QString("main-terminal-%1.png").arg(name)) && ok;
+        ok = SaveShot(form, out, QString("main-terminal-%1.png").arg(name)) && ok;
     }
     form.controller().switchLanguage(1);
     return ok;
@@ -98,7 +88,7 @@ bool serialSetup(const QDir& out) {
     dlg.setBaudText("9600");
     dlg.connectPort();
     dlg.show();
-    const bool ok = save(dlg, out, "serial-setup-de.png");
+    const bool ok = SaveShot(dlg, out, "serial-setup-de.png");
     host.setProtocol(nullptr);
     return ok;
 }
