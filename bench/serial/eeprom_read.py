@@ -4,7 +4,9 @@ for each serial protocol, and prints the elapsed time, the time the bytes need o
 that rate, their ratio, and the PC's turnaround (last byte handed to the PC -> next byte the PC
 writes) as the simulator measured it. With --baseline-cli/--baseline-devsim (another build, e.g.
 of the commit before a change) both builds run alternately in the same run and the mean times
-are compared."""
+are compared. With --listing the same read through `param read SYMFILE 0 2047 --out X.epx`
+(annotated lines and the EPX file) runs alternately with the plain read, and the ratio of their
+mean times is printed."""
 
 import argparse
 import os
@@ -30,13 +32,18 @@ def wire_bytes(protocol: str, items: int) -> int:
     return total
 
 
-def run(args, protocol: str, cli=None, devsim=None) -> dict:
+def plain_read(link: str) -> list:
+    return ["read", "R", "0", str(EEPROM - 1)]
+
+
+def run(args, protocol: str, cli=None, devsim=None, command=plain_read, firmware=None) -> dict:
     cli = cli or args.cli
     devsim_path = devsim or args.devsim
     link = os.path.join(tempfile.gettempdir(), f"ardulen-bench-{os.getpid()}-{protocol}")
     stats = link + ".stats"
+    extra = ["--firmware", firmware] if firmware else []
     devsim = subprocess.Popen([devsim_path, "--protocol", protocol, "--baud", str(args.baud),
-                               "--link", link, "--stats", stats],
+                               "--link", link, "--stats", stats] + extra,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         for _ in range(500):
@@ -47,7 +54,7 @@ def run(args, protocol: str, cli=None, devsim=None) -> dict:
             raise RuntimeError("ardulen-devsim did not start")
         start = time.monotonic()
         cli = subprocess.run([cli, "--port", link, "--protocol", protocol, "--baud",
-                              str(args.baud), "read", "R", "0", str(EEPROM - 1)],
+                              str(args.baud)] + command(link),
                              capture_output=True, text=True)
         elapsed = time.monotonic() - start
         if cli.returncode != 0:
@@ -76,7 +83,14 @@ def main() -> int:
     p.add_argument("--baseline-cli")
     p.add_argument("--baseline-devsim")
     p.add_argument("--repeat", type=int, default=3)
+    p.add_argument("--listing", action="store_true",
+                   help="compare `param read SYMFILE 0 2047 --out X.epx` with the plain read")
+    p.add_argument("--symbols", default=os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim", "firmware", "generated",
+        "0004240.syc"), help="the symbol file of --listing (the simulated eeprom firmware's)")
     args = p.parse_args()
+    if args.listing:
+        return listing(args)
     if args.baseline_cli:
         return compare(args)
     print(f"full EEPROM read ({EEPROM} bytes) at {args.baud} baud")
@@ -129,6 +143,47 @@ def compare(args) -> int:
                   f"{p99s[len(p99s) // 2]:8}")
         change = (means["after"] / means["before"] - 1) * 100
         print(f"{protocol:10} change {change:+.1f} %")
+    return 1 if failed else 0
+
+
+def listing(args) -> int:
+    """Plain read and listing read on the same build, alternating, each against a fresh
+    simulator of the firmware the symbol file describes."""
+    out = os.path.join(tempfile.gettempdir(), f"ardulen-bench-{os.getpid()}.epx")
+
+    def param_read(link: str) -> list:
+        return ["param", "read", args.symbols, "0", str(EEPROM - 1), "--out", out]
+
+    kinds = [("read", plain_read), ("listing", param_read)]
+    print(f"full EEPROM read ({EEPROM} bytes) at {args.baud} baud, plain read against the "
+          f"EPX listing read, {args.repeat} runs each, alternating")
+    print(f"{'protocol':10} {'kind':8} {'mean s':>8} {'min s':>8} {'max s':>8}")
+    failed = False
+    try:
+        for protocol in args.protocol or ["vira2", "vozuzor"]:
+            times = {name: [] for name, _ in kinds}
+            try:
+                for _ in range(args.repeat):
+                    for name, command in kinds:
+                        times[name].append(
+                            run(args, protocol, command=command, firmware="eeprom")["elapsed"])
+                with open(out, encoding="cp1252") as f:
+                    lines = f.read().splitlines()
+                if len(lines) != EEPROM + 1:
+                    raise RuntimeError(f"listing has {len(lines)} lines, not {EEPROM + 1}")
+            except (RuntimeError, OSError, subprocess.SubprocessError) as e:
+                print(f"{protocol:10} failed: {e}")
+                failed = True
+                continue
+            means = {}
+            for name, _ in kinds:
+                t = times[name]
+                means[name] = sum(t) / len(t)
+                print(f"{protocol:10} {name:8} {means[name]:8.2f} {min(t):8.2f} {max(t):8.2f}")
+            print(f"{protocol:10} listing / read {means['listing'] / means['read']:.3f}")
+    finally:
+        if os.path.exists(out):
+            os.remove(out)
     return 1 if failed else 0
 
 
