@@ -44,6 +44,165 @@
     </message>
 </context>
 <context>
+    <name>EpxTexts</name>
+    <message>
+        <source>An den Busteilnehmer können keine Daten übertragen werden! </source>
+        <translation>Do zařízení na sběrnici nelze přenést žádná data! </translation>
+    </message>
+    <message>
+        <source>Der Busteilnehmer dieses Fensters ist nach einem neuen Bus-Scan nicht mehr vorhanden. Bitte das Fenster schließen und neu öffnen.</source>
+        <translation>Zařízení na sběrnici patřící tomuto oknu po novém skenování sběrnice již neexistuje. Zavřete prosím okno a otevřete je znovu.</translation>
+    </message>
+    <message>
+        <source>WW-Fühler/Turbine entfernen und Master-Reset durchführen,um neue Epx-Datei zu erzeugen</source>
+        <translation>Odpojte čidlo TV/turbínku a proveďte Master-Reset, aby se vytvořil nový soubor Epx</translation>
+    </message>
+    <message>
+        <source>EEProm-Daten einlesen</source>
+        <translation>Načíst data EEProm</translation>
+    </message>
+    <message>
+        <source>Start;Ziel:</source>
+        <translation>Začátek;Konec:</translation>
+    </message>
+    <message>
+        <source>EEProm auslesen...</source>
+        <translation>Vyčítání EEProm...</translation>
+    </message>
+    <message>
+        <source>zu viele Zeilen für eine EEPROM-Liste</source>
+        <translation>příliš mnoho řádků pro výpis EEPROM</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Zadání</translation>
+    </message>
+    <message>
+        <source>Start-Adresse Datenübertragung</source>
+        <translation>Počáteční adresa přenosu dat</translation>
+    </message>
+    <message>
+        <source>End-Adresse Datenübertragung</source>
+        <translation>Koncová adresa přenosu dat</translation>
+    </message>
+    <message>
+        <source>CRC-Berechnung notwendig? 0= nein/1= ja</source>
+        <translation>Je nutný výpočet CRC? 0= ne/1= ano</translation>
+    </message>
+    <message>
+        <source>EEProm-Daten eintragen</source>
+        <translation>Zapsat data EEProm</translation>
+    </message>
+    <message>
+        <source>CRC-error in device</source>
+        <translation>Chyba CRC v zařízení</translation>
+    </message>
+    <message>
+        <source>Lesen der Adresse %1 fehlgeschlagen; es wurde nichts geschrieben.</source>
+        <translation>Čtení adresy %1 selhalo; nic nebylo zapsáno.</translation>
+    </message>
+    <message>
+        <source>Das Protokoll hat den Auftrag abgelehnt (Warteschlange voll). Bitte später noch einmal versuchen.</source>
+        <translation>Protokol požadavek odmítl (fronta je plná). Zkuste to prosím později.</translation>
+    </message>
+    <message>
+        <source>Nach dem Schreiben wurden diese Adressen anders gelesen:</source>
+        <translation>Po zápisu byly tyto adresy přečteny jinak:</translation>
+    </message>
+    <message>
+        <source>%1: geschrieben %2, gelesen %3</source>
+        <translation>%1: zapsáno %2, přečteno %3</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... a dalších %1</translation>
+    </message>
+    <message>
+        <source>Error during data transfer!</source>
+        <translation>Chyba při přenosu dat!</translation>
+    </message>
+    <message>
+        <source>CRC-error in file</source>
+        <translation>Chyba CRC v souboru</translation>
+    </message>
+    <message>
+        <source>Start-Adresse fehlerhaft : </source>
+        <translation>Chybná počáteční adresa : </translation>
+    </message>
+    <message>
+        <source>End-Adresse fehlerhaft : </source>
+        <translation>Chybná koncová adresa : </translation>
+    </message>
+    <message>
+        <source>CRC-Angabe fehlerhaft (0= nein/1= ja) : </source>
+        <translation>Chybný údaj CRC (0= ne/1= ano) : </translation>
+    </message>
+    <message>
+        <source>:Not valid</source>
+        <translation>:Not valid</translation>
+    </message>
+    <message>
+        <source>BusAdr Master</source>
+        <translation>BusAdr Master</translation>
+    </message>
+    <message>
+        <source>CRCs</source>
+        <translation>CRCs</translation>
+    </message>
+    <message>
+        <source>Service kann wegen Offline-Mode nicht ausgeführt werden!</source>
+        <translation>Službu nelze provést v režimu offline!</translation>
+    </message>
+    <message>
+        <source>A&amp;uslesen</source>
+        <translation>&amp;Vyčíst</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <translation>&amp;Načíst</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Uložit</translation>
+    </message>
+    <message>
+        <source>&amp;Eintragen</source>
+        <translation>&amp;Zapsat</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Storno</translation>
+    </message>
+    <message>
+        <source>KPX-Datei</source>
+        <translation>Soubor KPX</translation>
+    </message>
+    <message>
+        <source>FS</source>
+        <translation>FS</translation>
+    </message>
+    <message>
+        <source>NFS</source>
+        <translation>NFS</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Prüfdaten</source>
+        <translation>Zkušební data</translation>
+    </message>
+    <message>
+        <source>Ion1</source>
+        <translation>Ion1</translation>
+    </message>
+    <message>
+        <source>Ion2</source>
+        <translation>Ion2</translation>
+    </message>
+</context>
+<context>
     <name>FileKinds</name>
     <message>
         <source>Epx-Parameter-Datei öffnen</source>
@@ -463,6 +622,173 @@ Zkontrolujte připojení!</translation>
     <message>
         <source>Busstruktur</source>
         <translation>Struktura sběrnice</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEEpromDyn</name>
+    <message>
+        <source>Service kann wegen Offline-Mode nicht ausgeführt werden!</source>
+        <translation>Službu nelze provést v režimu offline!</translation>
+    </message>
+    <message>
+        <source>Parameter out of limits!</source>
+        <translation>Parametr mimo meze!</translation>
+    </message>
+    <message>
+        <source>Neustart ausführen!</source>
+        <translation>Restartujte zařízení!</translation>
+    </message>
+    <message>
+        <source>Lade %1.syc aus Arbeitsverzeichnis?</source>
+        <translation>Načíst %1.syc z pracovního adresáře?</translation>
+    </message>
+    <message>
+        <source>Lade %1</source>
+        <translation>Načíst %1</translation>
+    </message>
+    <message>
+        <source>M51 laden</source>
+        <translation>Načíst M51</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; not exists!</source>
+        <translation>Soubor &quot;%1&quot; neexistuje!</translation>
+    </message>
+    <message>
+        <source>%1:Not valid</source>
+        <translation>%1:Not valid</translation>
+    </message>
+    <message>
+        <source>FS-Paras</source>
+        <translation>FS-Paras</translation>
+    </message>
+    <message>
+        <source>NFS-Paras</source>
+        <translation>NFS-Paras</translation>
+    </message>
+    <message>
+        <source>MasterReset/HW/etc</source>
+        <translation>MasterReset/HW/etc</translation>
+    </message>
+    <message>
+        <source>BCC-ID</source>
+        <translation>BCC-ID</translation>
+    </message>
+    <message>
+        <source>Symbol %1 fehlt: Bereich nicht nutzbar</source>
+        <translation>Chybí symbol %1: oblast nelze použít</translation>
+    </message>
+    <message>
+        <source>Keine Symboldatei geladen</source>
+        <translation>Není načten žádný soubor symbolů</translation>
+    </message>
+    <message>
+        <source>Auslesen läuft...</source>
+        <translation>Probíhá vyčítání...</translation>
+    </message>
+    <message>
+        <source>Eintragen läuft...</source>
+        <translation>Probíhá zápis...</translation>
+    </message>
+    <message>
+        <source>Rücklesen läuft...</source>
+        <translation>Probíhá zpětné čtení...</translation>
+    </message>
+    <message>
+        <source>Ausgelesen</source>
+        <translation>Vyčteno</translation>
+    </message>
+    <message>
+        <source>Eingetragen und zurückgelesen</source>
+        <translation>Zapsáno a zpětně přečteno</translation>
+    </message>
+    <message>
+        <source>Übertragung fehlgeschlagen</source>
+        <translation>Přenos selhal</translation>
+    </message>
+    <message>
+        <source>Eintragen fehlgeschlagen!</source>
+        <translation>Zápis selhal!</translation>
+    </message>
+    <message>
+        <source>Der Bereich muss erneut eingetragen werden!</source>
+        <translation>Oblast je nutné zapsat znovu!</translation>
+    </message>
+    <message>
+        <source>%1 (%2 statt %3)</source>
+        <translation>%1 (%2 místo %3)</translation>
+    </message>
+    <message>
+        <source>Rücklesen nicht möglich</source>
+        <translation>Zpětné čtení není možné</translation>
+    </message>
+    <message>
+        <source>Zweite Kopie angefordert (em_ee_redund = %1)</source>
+        <translation>Druhá kopie vyžádána (em_ee_redund = %1)</translation>
+    </message>
+    <message>
+        <source>em_ee_redund fehlt: zweite Kopie nicht angefordert</source>
+        <translation>em_ee_redund chybí: druhá kopie nevyžádána</translation>
+    </message>
+    <message>
+        <source>Zweite Kopie nicht angefordert</source>
+        <translation>Druhá kopie nevyžádána</translation>
+    </message>
+    <message>
+        <source>EEA_STATUS_BCC zurückgesetzt</source>
+        <translation>EEA_STATUS_BCC vynulován</translation>
+    </message>
+    <message>
+        <source>EEA_STATUS_BCC fehlt: Status nicht zurückgesetzt</source>
+        <translation>EEA_STATUS_BCC chybí: stav nevynulován</translation>
+    </message>
+    <message>
+        <source>Anforderung fehlgeschlagen</source>
+        <translation>Požadavek selhal</translation>
+    </message>
+    <message>
+        <source>Warteschlange voll: nichts gesendet</source>
+        <translation>Fronta je plná: nic nebylo odesláno</translation>
+    </message>
+    <message>
+        <source>Gerätetabelle voll: Fenster nicht eingetragen</source>
+        <translation>Tabulka zařízení je plná: okno nebylo zaregistrováno</translation>
+    </message>
+    <message>
+        <source>%1 geladen</source>
+        <translation>Načteno: %1</translation>
+    </message>
+    <message>
+        <source>%1 gespeichert</source>
+        <translation>Uloženo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Auslesen</source>
+        <translation>&amp;Vyčíst</translation>
+    </message>
+    <message>
+        <source>&amp;Eintragen</source>
+        <translation>&amp;Zapsat</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <translation>&amp;Načíst</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Uložit</translation>
+    </message>
+    <message>
+        <source>Parametertyp</source>
+        <translation>Typ parametru</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rücklesen: %n Adresse(n) abweichend: %1</source>
+        <translation>
+            <numerusform>Zpětné čtení: %n adresa se liší: %1</numerusform>
+            <numerusform>Zpětné čtení: %n adresy se liší: %1</numerusform>
+            <numerusform>Zpětné čtení: %n adres se liší: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,165 @@
     </message>
 </context>
 <context>
+    <name>EpxTexts</name>
+    <message>
+        <source>An den Busteilnehmer können keine Daten übertragen werden! </source>
+        <translation>¡No se pueden transferir datos al dispositivo del bus! </translation>
+    </message>
+    <message>
+        <source>Der Busteilnehmer dieses Fensters ist nach einem neuen Bus-Scan nicht mehr vorhanden. Bitte das Fenster schließen und neu öffnen.</source>
+        <translation>El dispositivo del bus de esta ventana ya no existe tras un nuevo escaneo del bus. Cierre la ventana y vuelva a abrirla.</translation>
+    </message>
+    <message>
+        <source>WW-Fühler/Turbine entfernen und Master-Reset durchführen,um neue Epx-Datei zu erzeugen</source>
+        <translation>Retire la sonda de ACS/turbina y realice un Master-Reset para crear un nuevo archivo Epx</translation>
+    </message>
+    <message>
+        <source>EEProm-Daten einlesen</source>
+        <translation>Leer datos EEProm</translation>
+    </message>
+    <message>
+        <source>Start;Ziel:</source>
+        <translation>Inicio;Fin:</translation>
+    </message>
+    <message>
+        <source>EEProm auslesen...</source>
+        <translation>Leer EEProm...</translation>
+    </message>
+    <message>
+        <source>zu viele Zeilen für eine EEPROM-Liste</source>
+        <translation>demasiadas líneas para una lista EEPROM</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Start-Adresse Datenübertragung</source>
+        <translation>Dirección inicial de la transferencia de datos</translation>
+    </message>
+    <message>
+        <source>End-Adresse Datenübertragung</source>
+        <translation>Dirección final de la transferencia de datos</translation>
+    </message>
+    <message>
+        <source>CRC-Berechnung notwendig? 0= nein/1= ja</source>
+        <translation>¿Cálculo CRC necesario? 0= no/1= sí</translation>
+    </message>
+    <message>
+        <source>EEProm-Daten eintragen</source>
+        <translation>Escribir datos EEProm</translation>
+    </message>
+    <message>
+        <source>CRC-error in device</source>
+        <translation>Error CRC en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Lesen der Adresse %1 fehlgeschlagen; es wurde nichts geschrieben.</source>
+        <translation>Error al leer la dirección %1; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Das Protokoll hat den Auftrag abgelehnt (Warteschlange voll). Bitte später noch einmal versuchen.</source>
+        <translation>El protocolo ha rechazado la petición (cola llena). Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Nach dem Schreiben wurden diese Adressen anders gelesen:</source>
+        <translation>Tras la escritura, estas direcciones se han leído de forma distinta:</translation>
+    </message>
+    <message>
+        <source>%1: geschrieben %2, gelesen %3</source>
+        <translation>%1: escrito %2, leído %3</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <source>Error during data transfer!</source>
+        <translation>¡Error durante la transferencia de datos!</translation>
+    </message>
+    <message>
+        <source>CRC-error in file</source>
+        <translation>Error CRC en el archivo</translation>
+    </message>
+    <message>
+        <source>Start-Adresse fehlerhaft : </source>
+        <translation>Dirección inicial incorrecta : </translation>
+    </message>
+    <message>
+        <source>End-Adresse fehlerhaft : </source>
+        <translation>Dirección final incorrecta : </translation>
+    </message>
+    <message>
+        <source>CRC-Angabe fehlerhaft (0= nein/1= ja) : </source>
+        <translation>Indicación CRC incorrecta (0= no/1= sí) : </translation>
+    </message>
+    <message>
+        <source>:Not valid</source>
+        <translation>:Not valid</translation>
+    </message>
+    <message>
+        <source>BusAdr Master</source>
+        <translation>BusAdr Master</translation>
+    </message>
+    <message>
+        <source>CRCs</source>
+        <translation>CRCs</translation>
+    </message>
+    <message>
+        <source>Service kann wegen Offline-Mode nicht ausgeführt werden!</source>
+        <translation>¡El servicio no se puede ejecutar en modo offline!</translation>
+    </message>
+    <message>
+        <source>A&amp;uslesen</source>
+        <translation>&amp;Leer</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <translation>&amp;Cargar</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Eintragen</source>
+        <translation>&amp;Escribir</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>Ca&amp;ncelar</translation>
+    </message>
+    <message>
+        <source>KPX-Datei</source>
+        <translation>Archivo KPX</translation>
+    </message>
+    <message>
+        <source>FS</source>
+        <translation>FS</translation>
+    </message>
+    <message>
+        <source>NFS</source>
+        <translation>NFS</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Prüfdaten</source>
+        <translation>Datos de prueba</translation>
+    </message>
+    <message>
+        <source>Ion1</source>
+        <translation>Ion1</translation>
+    </message>
+    <message>
+        <source>Ion2</source>
+        <translation>Ion2</translation>
+    </message>
+</context>
+<context>
     <name>FileKinds</name>
     <message>
         <source>Epx-Parameter-Datei öffnen</source>
@@ -463,6 +622,172 @@ Please check connection!</source>
     <message>
         <source>Busstruktur</source>
         <translation>Estructura del bus</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEEpromDyn</name>
+    <message>
+        <source>Service kann wegen Offline-Mode nicht ausgeführt werden!</source>
+        <translation>¡El servicio no se puede ejecutar en modo offline!</translation>
+    </message>
+    <message>
+        <source>Parameter out of limits!</source>
+        <translation>¡Parámetro fuera de límites!</translation>
+    </message>
+    <message>
+        <source>Neustart ausführen!</source>
+        <translation>¡Reinicie el dispositivo!</translation>
+    </message>
+    <message>
+        <source>Lade %1.syc aus Arbeitsverzeichnis?</source>
+        <translation>¿Cargar %1.syc desde el directorio de trabajo?</translation>
+    </message>
+    <message>
+        <source>Lade %1</source>
+        <translation>Cargar %1</translation>
+    </message>
+    <message>
+        <source>M51 laden</source>
+        <translation>Cargar M51</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; not exists!</source>
+        <translation>¡El archivo &quot;%1&quot; no existe!</translation>
+    </message>
+    <message>
+        <source>%1:Not valid</source>
+        <translation>%1:Not valid</translation>
+    </message>
+    <message>
+        <source>FS-Paras</source>
+        <translation>FS-Paras</translation>
+    </message>
+    <message>
+        <source>NFS-Paras</source>
+        <translation>NFS-Paras</translation>
+    </message>
+    <message>
+        <source>MasterReset/HW/etc</source>
+        <translation>MasterReset/HW/etc</translation>
+    </message>
+    <message>
+        <source>BCC-ID</source>
+        <translation>BCC-ID</translation>
+    </message>
+    <message>
+        <source>Symbol %1 fehlt: Bereich nicht nutzbar</source>
+        <translation>Falta el símbolo %1: área no utilizable</translation>
+    </message>
+    <message>
+        <source>Keine Symboldatei geladen</source>
+        <translation>Ningún archivo de símbolos cargado</translation>
+    </message>
+    <message>
+        <source>Auslesen läuft...</source>
+        <translation>Leyendo...</translation>
+    </message>
+    <message>
+        <source>Eintragen läuft...</source>
+        <translation>Escribiendo...</translation>
+    </message>
+    <message>
+        <source>Rücklesen läuft...</source>
+        <translation>Releyendo...</translation>
+    </message>
+    <message>
+        <source>Ausgelesen</source>
+        <translation>Leído</translation>
+    </message>
+    <message>
+        <source>Eingetragen und zurückgelesen</source>
+        <translation>Escrito y releído</translation>
+    </message>
+    <message>
+        <source>Übertragung fehlgeschlagen</source>
+        <translation>Error en la transferencia</translation>
+    </message>
+    <message>
+        <source>Eintragen fehlgeschlagen!</source>
+        <translation>¡Error al escribir!</translation>
+    </message>
+    <message>
+        <source>Der Bereich muss erneut eingetragen werden!</source>
+        <translation>¡Hay que volver a escribir el área!</translation>
+    </message>
+    <message>
+        <source>%1 (%2 statt %3)</source>
+        <translation>%1 (%2 en lugar de %3)</translation>
+    </message>
+    <message>
+        <source>Rücklesen nicht möglich</source>
+        <translation>Relectura imposible</translation>
+    </message>
+    <message>
+        <source>Zweite Kopie angefordert (em_ee_redund = %1)</source>
+        <translation>Segunda copia solicitada (em_ee_redund = %1)</translation>
+    </message>
+    <message>
+        <source>em_ee_redund fehlt: zweite Kopie nicht angefordert</source>
+        <translation>em_ee_redund no encontrado: segunda copia no solicitada</translation>
+    </message>
+    <message>
+        <source>Zweite Kopie nicht angefordert</source>
+        <translation>Segunda copia no solicitada</translation>
+    </message>
+    <message>
+        <source>EEA_STATUS_BCC zurückgesetzt</source>
+        <translation>EEA_STATUS_BCC restablecido</translation>
+    </message>
+    <message>
+        <source>EEA_STATUS_BCC fehlt: Status nicht zurückgesetzt</source>
+        <translation>EEA_STATUS_BCC no encontrado: estado no restablecido</translation>
+    </message>
+    <message>
+        <source>Anforderung fehlgeschlagen</source>
+        <translation>Error en la solicitud</translation>
+    </message>
+    <message>
+        <source>Warteschlange voll: nichts gesendet</source>
+        <translation>Cola llena: no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>Gerätetabelle voll: Fenster nicht eingetragen</source>
+        <translation>Tabla de dispositivos llena: ventana no registrada</translation>
+    </message>
+    <message>
+        <source>%1 geladen</source>
+        <translation>%1 cargado</translation>
+    </message>
+    <message>
+        <source>%1 gespeichert</source>
+        <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>&amp;Auslesen</source>
+        <translation>&amp;Leer</translation>
+    </message>
+    <message>
+        <source>&amp;Eintragen</source>
+        <translation>&amp;Escribir</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <translation>&amp;Cargar</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Parametertyp</source>
+        <translation>Tipo de parámetro</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rücklesen: %n Adresse(n) abweichend: %1</source>
+        <translation>
+            <numerusform>Relectura: %n dirección distinta: %1</numerusform>
+            <numerusform>Relectura: %n direcciones distintas: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

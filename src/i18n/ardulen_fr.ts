@@ -44,6 +44,165 @@
     </message>
 </context>
 <context>
+    <name>EpxTexts</name>
+    <message>
+        <source>An den Busteilnehmer können keine Daten übertragen werden! </source>
+        <translation>Aucune donnée ne peut être transférée à l&apos;appareil du bus ! </translation>
+    </message>
+    <message>
+        <source>Der Busteilnehmer dieses Fensters ist nach einem neuen Bus-Scan nicht mehr vorhanden. Bitte das Fenster schließen und neu öffnen.</source>
+        <translation>L&apos;appareil du bus de cette fenêtre n&apos;existe plus après un nouveau scan du bus. Veuillez fermer la fenêtre et la rouvrir.</translation>
+    </message>
+    <message>
+        <source>WW-Fühler/Turbine entfernen und Master-Reset durchführen,um neue Epx-Datei zu erzeugen</source>
+        <translation>Retirer la sonde ECS/turbine et effectuer un Master-Reset pour créer un nouveau fichier Epx</translation>
+    </message>
+    <message>
+        <source>EEProm-Daten einlesen</source>
+        <translation>Lire les données EEProm</translation>
+    </message>
+    <message>
+        <source>Start;Ziel:</source>
+        <translation>Début;Fin :</translation>
+    </message>
+    <message>
+        <source>EEProm auslesen...</source>
+        <translation>Lecture de l&apos;EEProm...</translation>
+    </message>
+    <message>
+        <source>zu viele Zeilen für eine EEPROM-Liste</source>
+        <translation>trop de lignes pour une liste EEPROM</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>Start-Adresse Datenübertragung</source>
+        <translation>Adresse de début du transfert de données</translation>
+    </message>
+    <message>
+        <source>End-Adresse Datenübertragung</source>
+        <translation>Adresse de fin du transfert de données</translation>
+    </message>
+    <message>
+        <source>CRC-Berechnung notwendig? 0= nein/1= ja</source>
+        <translation>Calcul CRC nécessaire ? 0= non/1= oui</translation>
+    </message>
+    <message>
+        <source>EEProm-Daten eintragen</source>
+        <translation>Écrire les données EEProm</translation>
+    </message>
+    <message>
+        <source>CRC-error in device</source>
+        <translation>Erreur CRC dans l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Lesen der Adresse %1 fehlgeschlagen; es wurde nichts geschrieben.</source>
+        <translation>Échec de la lecture de l&apos;adresse %1 ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Das Protokoll hat den Auftrag abgelehnt (Warteschlange voll). Bitte später noch einmal versuchen.</source>
+        <translation>Le protocole a refusé la demande (file d&apos;attente pleine). Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Nach dem Schreiben wurden diese Adressen anders gelesen:</source>
+        <translation>Après l&apos;écriture, ces adresses ont été relues différemment :</translation>
+    </message>
+    <message>
+        <source>%1: geschrieben %2, gelesen %3</source>
+        <translation>%1 : écrit %2, lu %3</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... et %1 autres</translation>
+    </message>
+    <message>
+        <source>Error during data transfer!</source>
+        <translation>Erreur lors du transfert de données !</translation>
+    </message>
+    <message>
+        <source>CRC-error in file</source>
+        <translation>Erreur CRC dans le fichier</translation>
+    </message>
+    <message>
+        <source>Start-Adresse fehlerhaft : </source>
+        <translation>Adresse de début incorrecte : </translation>
+    </message>
+    <message>
+        <source>End-Adresse fehlerhaft : </source>
+        <translation>Adresse de fin incorrecte : </translation>
+    </message>
+    <message>
+        <source>CRC-Angabe fehlerhaft (0= nein/1= ja) : </source>
+        <translation>Indication CRC incorrecte (0= non/1= oui) : </translation>
+    </message>
+    <message>
+        <source>:Not valid</source>
+        <translation>:Not valid</translation>
+    </message>
+    <message>
+        <source>BusAdr Master</source>
+        <translation>BusAdr Master</translation>
+    </message>
+    <message>
+        <source>CRCs</source>
+        <translation>CRCs</translation>
+    </message>
+    <message>
+        <source>Service kann wegen Offline-Mode nicht ausgeführt werden!</source>
+        <translation>Le service ne peut pas être exécuté en mode hors ligne !</translation>
+    </message>
+    <message>
+        <source>A&amp;uslesen</source>
+        <translation>&amp;Lire</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <translation>&amp;Charger</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Eintragen</source>
+        <translation>Éc&amp;rire</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>KPX-Datei</source>
+        <translation>Fichier KPX</translation>
+    </message>
+    <message>
+        <source>FS</source>
+        <translation>FS</translation>
+    </message>
+    <message>
+        <source>NFS</source>
+        <translation>NFS</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Prüfdaten</source>
+        <translation>Données de test</translation>
+    </message>
+    <message>
+        <source>Ion1</source>
+        <translation>Ion1</translation>
+    </message>
+    <message>
+        <source>Ion2</source>
+        <translation>Ion2</translation>
+    </message>
+</context>
+<context>
     <name>FileKinds</name>
     <message>
         <source>Epx-Parameter-Datei öffnen</source>
@@ -463,6 +622,172 @@ Veuillez vérifier la connexion !</translation>
     <message>
         <source>Busstruktur</source>
         <translation>Structure du bus</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEEpromDyn</name>
+    <message>
+        <source>Service kann wegen Offline-Mode nicht ausgeführt werden!</source>
+        <translation>Le service ne peut pas être exécuté en mode hors ligne !</translation>
+    </message>
+    <message>
+        <source>Parameter out of limits!</source>
+        <translation>Paramètre hors limites !</translation>
+    </message>
+    <message>
+        <source>Neustart ausführen!</source>
+        <translation>Redémarrez l&apos;appareil !</translation>
+    </message>
+    <message>
+        <source>Lade %1.syc aus Arbeitsverzeichnis?</source>
+        <translation>Charger %1.syc depuis le répertoire de travail ?</translation>
+    </message>
+    <message>
+        <source>Lade %1</source>
+        <translation>Charger %1</translation>
+    </message>
+    <message>
+        <source>M51 laden</source>
+        <translation>Charger M51</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; not exists!</source>
+        <translation>Le fichier &quot;%1&quot; n&apos;existe pas !</translation>
+    </message>
+    <message>
+        <source>%1:Not valid</source>
+        <translation>%1:Not valid</translation>
+    </message>
+    <message>
+        <source>FS-Paras</source>
+        <translation>FS-Paras</translation>
+    </message>
+    <message>
+        <source>NFS-Paras</source>
+        <translation>NFS-Paras</translation>
+    </message>
+    <message>
+        <source>MasterReset/HW/etc</source>
+        <translation>MasterReset/HW/etc</translation>
+    </message>
+    <message>
+        <source>BCC-ID</source>
+        <translation>BCC-ID</translation>
+    </message>
+    <message>
+        <source>Symbol %1 fehlt: Bereich nicht nutzbar</source>
+        <translation>Symbole %1 manquant : zone inutilisable</translation>
+    </message>
+    <message>
+        <source>Keine Symboldatei geladen</source>
+        <translation>Aucun fichier de symboles chargé</translation>
+    </message>
+    <message>
+        <source>Auslesen läuft...</source>
+        <translation>Lecture en cours...</translation>
+    </message>
+    <message>
+        <source>Eintragen läuft...</source>
+        <translation>Écriture en cours...</translation>
+    </message>
+    <message>
+        <source>Rücklesen läuft...</source>
+        <translation>Relecture en cours...</translation>
+    </message>
+    <message>
+        <source>Ausgelesen</source>
+        <translation>Lu</translation>
+    </message>
+    <message>
+        <source>Eingetragen und zurückgelesen</source>
+        <translation>Écrit et relu</translation>
+    </message>
+    <message>
+        <source>Übertragung fehlgeschlagen</source>
+        <translation>Échec du transfert</translation>
+    </message>
+    <message>
+        <source>Eintragen fehlgeschlagen!</source>
+        <translation>Échec de l&apos;écriture !</translation>
+    </message>
+    <message>
+        <source>Der Bereich muss erneut eingetragen werden!</source>
+        <translation>La zone doit être réécrite !</translation>
+    </message>
+    <message>
+        <source>%1 (%2 statt %3)</source>
+        <translation>%1 (%2 au lieu de %3)</translation>
+    </message>
+    <message>
+        <source>Rücklesen nicht möglich</source>
+        <translation>Relecture impossible</translation>
+    </message>
+    <message>
+        <source>Zweite Kopie angefordert (em_ee_redund = %1)</source>
+        <translation>Deuxième copie demandée (em_ee_redund = %1)</translation>
+    </message>
+    <message>
+        <source>em_ee_redund fehlt: zweite Kopie nicht angefordert</source>
+        <translation>em_ee_redund manquant : deuxième copie non demandée</translation>
+    </message>
+    <message>
+        <source>Zweite Kopie nicht angefordert</source>
+        <translation>Deuxième copie non demandée</translation>
+    </message>
+    <message>
+        <source>EEA_STATUS_BCC zurückgesetzt</source>
+        <translation>EEA_STATUS_BCC réinitialisé</translation>
+    </message>
+    <message>
+        <source>EEA_STATUS_BCC fehlt: Status nicht zurückgesetzt</source>
+        <translation>EEA_STATUS_BCC manquant : état non réinitialisé</translation>
+    </message>
+    <message>
+        <source>Anforderung fehlgeschlagen</source>
+        <translation>Échec de la demande</translation>
+    </message>
+    <message>
+        <source>Warteschlange voll: nichts gesendet</source>
+        <translation>File d&apos;attente pleine : rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>Gerätetabelle voll: Fenster nicht eingetragen</source>
+        <translation>Table des appareils pleine : fenêtre non enregistrée</translation>
+    </message>
+    <message>
+        <source>%1 geladen</source>
+        <translation>%1 chargé</translation>
+    </message>
+    <message>
+        <source>%1 gespeichert</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>&amp;Auslesen</source>
+        <translation>&amp;Lire</translation>
+    </message>
+    <message>
+        <source>&amp;Eintragen</source>
+        <translation>Éc&amp;rire</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <translation>&amp;Charger</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Parametertyp</source>
+        <translation>Type de paramètre</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rücklesen: %n Adresse(n) abweichend: %1</source>
+        <translation>
+            <numerusform>Relecture : %n adresse différente : %1</numerusform>
+            <numerusform>Relecture : %n adresses différentes : %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

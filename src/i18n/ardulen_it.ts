@@ -44,6 +44,165 @@
     </message>
 </context>
 <context>
+    <name>EpxTexts</name>
+    <message>
+        <source>An den Busteilnehmer können keine Daten übertragen werden! </source>
+        <translation>Impossibile trasferire dati al dispositivo del bus! </translation>
+    </message>
+    <message>
+        <source>Der Busteilnehmer dieses Fensters ist nach einem neuen Bus-Scan nicht mehr vorhanden. Bitte das Fenster schließen und neu öffnen.</source>
+        <translation>Il dispositivo del bus di questa finestra non è più presente dopo una nuova scansione del bus. Chiudere la finestra e riaprirla.</translation>
+    </message>
+    <message>
+        <source>WW-Fühler/Turbine entfernen und Master-Reset durchführen,um neue Epx-Datei zu erzeugen</source>
+        <translation>Rimuovere la sonda ACS/turbina ed eseguire un Master-Reset per creare un nuovo file Epx</translation>
+    </message>
+    <message>
+        <source>EEProm-Daten einlesen</source>
+        <translation>Leggi dati EEProm</translation>
+    </message>
+    <message>
+        <source>Start;Ziel:</source>
+        <translation>Inizio;Fine:</translation>
+    </message>
+    <message>
+        <source>EEProm auslesen...</source>
+        <translation>Lettura EEProm...</translation>
+    </message>
+    <message>
+        <source>zu viele Zeilen für eine EEPROM-Liste</source>
+        <translation>troppe righe per un elenco EEPROM</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Immissione</translation>
+    </message>
+    <message>
+        <source>Start-Adresse Datenübertragung</source>
+        <translation>Indirizzo iniziale del trasferimento dati</translation>
+    </message>
+    <message>
+        <source>End-Adresse Datenübertragung</source>
+        <translation>Indirizzo finale del trasferimento dati</translation>
+    </message>
+    <message>
+        <source>CRC-Berechnung notwendig? 0= nein/1= ja</source>
+        <translation>Calcolo CRC necessario? 0= no/1= sì</translation>
+    </message>
+    <message>
+        <source>EEProm-Daten eintragen</source>
+        <translation>Scrivi dati EEProm</translation>
+    </message>
+    <message>
+        <source>CRC-error in device</source>
+        <translation>Errore CRC nel dispositivo</translation>
+    </message>
+    <message>
+        <source>Lesen der Adresse %1 fehlgeschlagen; es wurde nichts geschrieben.</source>
+        <translation>Lettura dell&apos;indirizzo %1 non riuscita; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Das Protokoll hat den Auftrag abgelehnt (Warteschlange voll). Bitte später noch einmal versuchen.</source>
+        <translation>Il protocollo ha rifiutato la richiesta (coda piena). Riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>Nach dem Schreiben wurden diese Adressen anders gelesen:</source>
+        <translation>Dopo la scrittura questi indirizzi sono stati riletti diversamente:</translation>
+    </message>
+    <message>
+        <source>%1: geschrieben %2, gelesen %3</source>
+        <translation>%1: scritto %2, letto %3</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... e altri %1</translation>
+    </message>
+    <message>
+        <source>Error during data transfer!</source>
+        <translation>Errore durante il trasferimento dati!</translation>
+    </message>
+    <message>
+        <source>CRC-error in file</source>
+        <translation>Errore CRC nel file</translation>
+    </message>
+    <message>
+        <source>Start-Adresse fehlerhaft : </source>
+        <translation>Indirizzo iniziale errato : </translation>
+    </message>
+    <message>
+        <source>End-Adresse fehlerhaft : </source>
+        <translation>Indirizzo finale errato : </translation>
+    </message>
+    <message>
+        <source>CRC-Angabe fehlerhaft (0= nein/1= ja) : </source>
+        <translation>Indicazione CRC errata (0= no/1= sì) : </translation>
+    </message>
+    <message>
+        <source>:Not valid</source>
+        <translation>:Not valid</translation>
+    </message>
+    <message>
+        <source>BusAdr Master</source>
+        <translation>BusAdr Master</translation>
+    </message>
+    <message>
+        <source>CRCs</source>
+        <translation>CRCs</translation>
+    </message>
+    <message>
+        <source>Service kann wegen Offline-Mode nicht ausgeführt werden!</source>
+        <translation>Il servizio non può essere eseguito in modalità offline!</translation>
+    </message>
+    <message>
+        <source>A&amp;uslesen</source>
+        <translation>&amp;Leggi</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <translation>&amp;Carica</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>&amp;Eintragen</source>
+        <translation>Sc&amp;rivi</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>KPX-Datei</source>
+        <translation>File KPX</translation>
+    </message>
+    <message>
+        <source>FS</source>
+        <translation>FS</translation>
+    </message>
+    <message>
+        <source>NFS</source>
+        <translation>NFS</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Prüfdaten</source>
+        <translation>Dati di prova</translation>
+    </message>
+    <message>
+        <source>Ion1</source>
+        <translation>Ion1</translation>
+    </message>
+    <message>
+        <source>Ion2</source>
+        <translation>Ion2</translation>
+    </message>
+</context>
+<context>
     <name>FileKinds</name>
     <message>
         <source>Epx-Parameter-Datei öffnen</source>
@@ -463,6 +622,172 @@ Controllare il collegamento!</translation>
     <message>
         <source>Busstruktur</source>
         <translation>Struttura del bus</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEEpromDyn</name>
+    <message>
+        <source>Service kann wegen Offline-Mode nicht ausgeführt werden!</source>
+        <translation>Il servizio non può essere eseguito in modalità offline!</translation>
+    </message>
+    <message>
+        <source>Parameter out of limits!</source>
+        <translation>Parametro fuori dai limiti!</translation>
+    </message>
+    <message>
+        <source>Neustart ausführen!</source>
+        <translation>Riavviare il dispositivo!</translation>
+    </message>
+    <message>
+        <source>Lade %1.syc aus Arbeitsverzeichnis?</source>
+        <translation>Caricare %1.syc dalla directory di lavoro?</translation>
+    </message>
+    <message>
+        <source>Lade %1</source>
+        <translation>Carica %1</translation>
+    </message>
+    <message>
+        <source>M51 laden</source>
+        <translation>Carica M51</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; not exists!</source>
+        <translation>Il file &quot;%1&quot; non esiste!</translation>
+    </message>
+    <message>
+        <source>%1:Not valid</source>
+        <translation>%1:Not valid</translation>
+    </message>
+    <message>
+        <source>FS-Paras</source>
+        <translation>FS-Paras</translation>
+    </message>
+    <message>
+        <source>NFS-Paras</source>
+        <translation>NFS-Paras</translation>
+    </message>
+    <message>
+        <source>MasterReset/HW/etc</source>
+        <translation>MasterReset/HW/etc</translation>
+    </message>
+    <message>
+        <source>BCC-ID</source>
+        <translation>BCC-ID</translation>
+    </message>
+    <message>
+        <source>Symbol %1 fehlt: Bereich nicht nutzbar</source>
+        <translation>Simbolo %1 mancante: area non utilizzabile</translation>
+    </message>
+    <message>
+        <source>Keine Symboldatei geladen</source>
+        <translation>Nessun file dei simboli caricato</translation>
+    </message>
+    <message>
+        <source>Auslesen läuft...</source>
+        <translation>Lettura in corso...</translation>
+    </message>
+    <message>
+        <source>Eintragen läuft...</source>
+        <translation>Scrittura in corso...</translation>
+    </message>
+    <message>
+        <source>Rücklesen läuft...</source>
+        <translation>Rilettura in corso...</translation>
+    </message>
+    <message>
+        <source>Ausgelesen</source>
+        <translation>Letto</translation>
+    </message>
+    <message>
+        <source>Eingetragen und zurückgelesen</source>
+        <translation>Scritto e riletto</translation>
+    </message>
+    <message>
+        <source>Übertragung fehlgeschlagen</source>
+        <translation>Trasferimento non riuscito</translation>
+    </message>
+    <message>
+        <source>Eintragen fehlgeschlagen!</source>
+        <translation>Scrittura non riuscita!</translation>
+    </message>
+    <message>
+        <source>Der Bereich muss erneut eingetragen werden!</source>
+        <translation>L&apos;area deve essere riscritta!</translation>
+    </message>
+    <message>
+        <source>%1 (%2 statt %3)</source>
+        <translation>%1 (%2 invece di %3)</translation>
+    </message>
+    <message>
+        <source>Rücklesen nicht möglich</source>
+        <translation>Rilettura impossibile</translation>
+    </message>
+    <message>
+        <source>Zweite Kopie angefordert (em_ee_redund = %1)</source>
+        <translation>Seconda copia richiesta (em_ee_redund = %1)</translation>
+    </message>
+    <message>
+        <source>em_ee_redund fehlt: zweite Kopie nicht angefordert</source>
+        <translation>em_ee_redund mancante: seconda copia non richiesta</translation>
+    </message>
+    <message>
+        <source>Zweite Kopie nicht angefordert</source>
+        <translation>Seconda copia non richiesta</translation>
+    </message>
+    <message>
+        <source>EEA_STATUS_BCC zurückgesetzt</source>
+        <translation>EEA_STATUS_BCC azzerato</translation>
+    </message>
+    <message>
+        <source>EEA_STATUS_BCC fehlt: Status nicht zurückgesetzt</source>
+        <translation>EEA_STATUS_BCC mancante: stato non azzerato</translation>
+    </message>
+    <message>
+        <source>Anforderung fehlgeschlagen</source>
+        <translation>Richiesta non riuscita</translation>
+    </message>
+    <message>
+        <source>Warteschlange voll: nichts gesendet</source>
+        <translation>Coda piena: non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>Gerätetabelle voll: Fenster nicht eingetragen</source>
+        <translation>Tabella dispositivi piena: finestra non registrata</translation>
+    </message>
+    <message>
+        <source>%1 geladen</source>
+        <translation>%1 caricato</translation>
+    </message>
+    <message>
+        <source>%1 gespeichert</source>
+        <translation>%1 salvato</translation>
+    </message>
+    <message>
+        <source>&amp;Auslesen</source>
+        <translation>&amp;Leggi</translation>
+    </message>
+    <message>
+        <source>&amp;Eintragen</source>
+        <translation>Sc&amp;rivi</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <translation>&amp;Carica</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Parametertyp</source>
+        <translation>Tipo di parametro</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rücklesen: %n Adresse(n) abweichend: %1</source>
+        <translation>
+            <numerusform>Rilettura: %n indirizzo diverso: %1</numerusform>
+            <numerusform>Rilettura: %n indirizzi diversi: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
