@@ -4,25 +4,26 @@
 
 namespace ardulen::eeprom {
 
-#define EE_TR(text) QCoreApplication::translate("TfrmEEpromDyn", text)
-
+// Spelled out at every text so that lupdate files it under the window's context.
 QString offline() {
-    return EE_TR("Service kann wegen Offline-Mode nicht ausgeführt werden!");
+    return QCoreApplication::translate("TfrmEEpromDyn",
+                                       "Service kann wegen Offline-Mode nicht ausgeführt werden!");
 }
 QString outOfLimits() {
-    return EE_TR("Parameter out of limits!");
+    return QCoreApplication::translate("TfrmEEpromDyn", "Parameter out of limits!");
 }
 QString restart() {
-    return EE_TR("Neustart ausführen!");
+    return QCoreApplication::translate("TfrmEEpromDyn", "Neustart ausführen!");
 }
 QString loadFromWorkDir(const QString& base) {
-    return EE_TR("Lade %1.syc aus Arbeitsverzeichnis?").arg(base);
+    return QCoreApplication::translate("TfrmEEpromDyn", "Lade %1.syc aus Arbeitsverzeichnis?")
+        .arg(base);
 }
 QString loadFile(const QString& file) {
-    return EE_TR("Lade %1").arg(file);
+    return QCoreApplication::translate("TfrmEEpromDyn", "Lade %1").arg(file);
 }
 QString chooseTitle() {
-    return EE_TR("M51 laden");
+    return QCoreApplication::translate("TfrmEEpromDyn", "M51 laden");
 }
 QString chooseFilter() {
     return QStringLiteral("M51 files (*.M51;*.SYC;*.MAP;*.slw)|*.M51;*.SYC;*.MAP;*.SLW");
@@ -31,55 +32,57 @@ QString chooseDefault() {
     return QStringLiteral("*.M51;*.syc;*.MAP;*.SLW");
 }
 QString notExists(const QString& file) {
-    return EE_TR("File \"%1\" not exists!").arg(file);
+    return QCoreApplication::translate("TfrmEEpromDyn", "File \"%1\" not exists!").arg(file);
 }
 QString notValid(const QString& file) {
-    return EE_TR("%1:Not valid").arg(file);
+    return QCoreApplication::translate("TfrmEEpromDyn", "%1:Not valid").arg(file);
 }
 
 QString pageCaption(ParamPage page) {
     switch (page) {
     case ParamPage::FS:
-        return EE_TR("FS-Paras");
+        return QCoreApplication::translate("TfrmEEpromDyn", "FS-Paras");
     case ParamPage::NFS:
-        return EE_TR("NFS-Paras");
+        return QCoreApplication::translate("TfrmEEpromDyn", "NFS-Paras");
     case ParamPage::MR:
-        return EE_TR("MasterReset/HW/etc");
+        return QCoreApplication::translate("TfrmEEpromDyn", "MasterReset/HW/etc");
     case ParamPage::BCC:
-        return EE_TR("BCC-ID");
+        return QCoreApplication::translate("TfrmEEpromDyn", "BCC-ID");
     }
     return {};
 }
 
 QString missingSymbol(const QString& symbol) {
-    return EE_TR("Symbol %1 fehlt: Bereich nicht nutzbar").arg(symbol);
+    return QCoreApplication::translate("TfrmEEpromDyn", "Symbol %1 fehlt: Bereich nicht nutzbar")
+        .arg(symbol);
 }
 QString noSymbolFile() {
-    return EE_TR("Keine Symboldatei geladen");
+    return QCoreApplication::translate("TfrmEEpromDyn", "Keine Symboldatei geladen");
 }
 QString reading() {
-    return EE_TR("Auslesen läuft...");
+    return QCoreApplication::translate("TfrmEEpromDyn", "Auslesen läuft...");
 }
 QString writing() {
-    return EE_TR("Eintragen läuft...");
+    return QCoreApplication::translate("TfrmEEpromDyn", "Eintragen läuft...");
 }
 QString verifying() {
-    return EE_TR("Rücklesen läuft...");
+    return QCoreApplication::translate("TfrmEEpromDyn", "Rücklesen läuft...");
 }
 QString readDone() {
-    return EE_TR("Ausgelesen");
+    return QCoreApplication::translate("TfrmEEpromDyn", "Ausgelesen");
 }
 QString writeDone() {
-    return EE_TR("Eingetragen und zurückgelesen");
+    return QCoreApplication::translate("TfrmEEpromDyn", "Eingetragen und zurückgelesen");
 }
 QString transferFailed() {
-    return EE_TR("Übertragung fehlgeschlagen");
+    return QCoreApplication::translate("TfrmEEpromDyn", "Übertragung fehlgeschlagen");
 }
 QString writeFailed() {
-    return EE_TR("Eintragen fehlgeschlagen!");
+    return QCoreApplication::translate("TfrmEEpromDyn", "Eintragen fehlgeschlagen!");
 }
 QString writeAgain() {
-    return EE_TR("Der Bereich muss erneut eingetragen werden!");
+    return QCoreApplication::translate("TfrmEEpromDyn",
+                                       "Der Bereich muss erneut eingetragen werden!");
 }
 QString differs(const QString& list, int count) {
     return QCoreApplication::translate("TfrmEEpromDyn", "Rücklesen: %n Adresse(n) abweichend: %1",
@@ -87,45 +90,52 @@ QString differs(const QString& list, int count) {
         .arg(list);
 }
 QString difference(int address, int read, int written) {
-    return EE_TR("%1 (%2 statt %3)").arg(address).arg(read).arg(written);
+    return QCoreApplication::translate("TfrmEEpromDyn", "%1 (%2 statt %3)")
+        .arg(address)
+        .arg(read)
+        .arg(written);
 }
 QString verifyImpossible() {
-    return EE_TR("Rücklesen nicht möglich");
+    return QCoreApplication::translate("TfrmEEpromDyn", "Rücklesen nicht möglich");
 }
 QString redundRequested(int value) {
-    return EE_TR("Zweite Kopie angefordert (em_ee_redund = %1)").arg(value);
+    return QCoreApplication::translate("TfrmEEpromDyn",
+                                       "Zweite Kopie angefordert (em_ee_redund = %1)")
+        .arg(value);
 }
 QString redundMissing() {
-    return EE_TR("em_ee_redund fehlt: zweite Kopie nicht angefordert");
+    return QCoreApplication::translate("TfrmEEpromDyn",
+                                       "em_ee_redund fehlt: zweite Kopie nicht angefordert");
 }
 QString redundNotRequested() {
-    return EE_TR("Zweite Kopie nicht angefordert");
+    return QCoreApplication::translate("TfrmEEpromDyn", "Zweite Kopie nicht angefordert");
 }
 QString statusReset() {
-    return EE_TR("EEA_STATUS_BCC zurückgesetzt");
+    return QCoreApplication::translate("TfrmEEpromDyn", "EEA_STATUS_BCC zurückgesetzt");
 }
 QString statusMissing() {
-    return EE_TR("EEA_STATUS_BCC fehlt: Status nicht zurückgesetzt");
+    return QCoreApplication::translate("TfrmEEpromDyn",
+                                       "EEA_STATUS_BCC fehlt: Status nicht zurückgesetzt");
 }
 QString requestFailed() {
-    return EE_TR("Anforderung fehlgeschlagen");
+    return QCoreApplication::translate("TfrmEEpromDyn", "Anforderung fehlgeschlagen");
 }
 QString crcError() {
     return QStringLiteral("CRC-Error!");
 }
 QString busBusy() {
-    return EE_TR("Warteschlange voll: nichts gesendet");
+    return QCoreApplication::translate("TfrmEEpromDyn", "Warteschlange voll: nichts gesendet");
 }
 QString noTableEntry() {
-    return EE_TR("Gerätetabelle voll: Fenster nicht eingetragen");
+    return QCoreApplication::translate("TfrmEEpromDyn",
+                                       "Gerätetabelle voll: Fenster nicht eingetragen");
 }
 QString fileLoaded(const QString& file) {
-    return EE_TR("%1 geladen").arg(file);
+    return QCoreApplication::translate("TfrmEEpromDyn", "%1 geladen").arg(file);
 }
 QString fileSaved(const QString& file) {
-    return EE_TR("%1 gespeichert").arg(file);
+    return QCoreApplication::translate("TfrmEEpromDyn", "%1 gespeichert").arg(file);
 }
 
-#undef EE_TR
 
 } // namespace ardulen::eeprom

@@ -21,11 +21,6 @@ namespace {
 
 constexpr int FieldLength = 6; // "65535" and a sign
 
-// The window's context, not this widget's own.
-QString eeTr(const char* text) {
-    return QCoreApplication::translate(eeprom::Context, text);
-}
-
 QPushButton* button(const char* name, QWidget* parent) {
     auto* b = new QPushButton(parent);
     b->setObjectName(QLatin1String(name));
@@ -196,15 +191,15 @@ void EEPromPage::setStatus(const QString& text) {
 }
 
 void EEPromPage::UpdateStrings() {
-    BtnRead->setText(eeTr("&Auslesen"));
-    BtnWrite->setText(eeTr("&Eintragen"));
-    BtnLoad->setText(eeTr("&Laden"));
-    BtnSave->setText(eeTr("&Speichern"));
+    BtnRead->setText(QCoreApplication::translate("TfrmEEpromDyn", "&Auslesen"));
+    BtnWrite->setText(QCoreApplication::translate("TfrmEEpromDyn", "&Eintragen"));
+    BtnLoad->setText(QCoreApplication::translate("TfrmEEpromDyn", "&Laden"));
+    BtnSave->setText(QCoreApplication::translate("TfrmEEpromDyn", "&Speichern"));
     ChkBxRedund->setText(QStringLiteral("Redund"));
     if (ChkBxNum)
         ChkBxNum->setText(QStringLiteral("Num."));
     if (RGrpParaType)
-        RGrpParaType->setTitle(eeTr("Parametertyp"));
+        RGrpParaType->setTitle(QCoreApplication::translate("TfrmEEpromDyn", "Parametertyp"));
 }
 
 } // namespace ardulen
