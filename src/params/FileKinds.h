@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/FileFilter.h"
+
 #include <QString>
 #include <QStringList>
+
 #include <optional>
 
 namespace ardulen {
@@ -38,15 +41,6 @@ struct FileDialogTexts {
 // Empty title: the kind is not opened (or not saved) through a dialog.
 FileDialogTexts openTexts(FileKind kind);
 FileDialogTexts saveTexts(FileKind kind);
-
-// "Epx-Parameter (*.EPX)|*.EPX" as Qt name filters: "Epx-Parameter (*.EPX *.epx)", one per
-// text|patterns pair. Each pattern comes in upper and lower case too, since Linux file
-// systems tell them apart and the files come from systems that do not.
-QStringList dialogNameFilters(const QString& filter);
-// "*.EPK;*.EPM" -> "EPK": the first pattern's extension.
-QString defaultSuffix(const QString& defaultExtension);
-// The name with the default extension appended when it has none.
-QString withDefaultExtension(const QString& fileName, const QString& defaultExtension);
 
 // The file dialogs through the user interface, for logic classes: the filters go in Qt's form
 // (dialogNameFilters joined by ";;"), the save name gets the default extension.

@@ -1,5 +1,7 @@
 #include "QtUserInterface.h"
 
+#include "core/FileFilter.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -9,19 +11,8 @@ namespace ardulen {
 
 QString qtNameFilter(const QString& filter) {
     if (!filter.contains(QLatin1Char('|')))
-        return filter;
-    // "Text|Pattern|Text|Pattern": Qt wants "Text (patterns);;..."; keep the texts, which
-    // already name their patterns, and add the pattern where they do not.
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString pattern = parts[i + 1];
-        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
-        out << (parts[i].contains(QLatin1Char('('))
-                    ? parts[i]
-                    : parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')'));
-    }
-    return out.join(QStringLiteral(";;"));
+        return filter; // already Qt's form
+    return dialogNameFilters(filter).join(QStringLiteral(";;"));
 }
 
 QString QtUserInterface::title() const {
