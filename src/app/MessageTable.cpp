@@ -27,9 +27,6 @@ constexpr Entry Texts[] = {
      QT_TRANSLATE_NOOP("MessageTable", "Bitte konfigurieren Sie die Schnittstelle...")},
     {"strcScan", QT_TRANSLATE_NOOP("MessageTable", "Scan wir ausgeführt...")},
     {"strcDL_Beenden", QT_TRANSLATE_NOOP("MessageTable", "DataLogger schließen?")},
-    {"strcStatDateiOeffnen", QT_TRANSLATE_NOOP("MessageTable", "Statistik-Datei öffnen")},
-    {"strcProtDateiOeffnen", QT_TRANSLATE_NOOP("MessageTable", "Protokoll-Datei öffnen")},
-    {"strcParamDateiOeffnen", QT_TRANSLATE_NOOP("MessageTable", "Parameter-Datei öffnen")},
     {"strcGraphikDateiOeffnen", QT_TRANSLATE_NOOP("MessageTable", "Grafik-Datei öffnen")},
     {"strcDateiSpeichern", QT_TRANSLATE_NOOP("MessageTable", "Datei speichern")},
     {"strcFilterBMP_WMF", QT_TRANSLATE_NOOP("MessageTable", "Grafik-Dateien (*.BMP *.WMF)")},
@@ -40,22 +37,6 @@ constexpr Entry Texts[] = {
     {"strcErrorOpeningFile", QT_TRANSLATE_NOOP("MessageTable", "Fehler beim Öffnen der Datei")},
     {"strcFile", QT_TRANSLATE_NOOP("MessageTable", "Datei ")},
     {"strsLanguage", QT_TRANSLATE_NOOP("MessageTable", "Deutsch")},
-};
-
-// File kinds of the file dialogs: extension and the German name of the kind.
-constexpr Entry FileKinds[] = {
-    {"EPA", QT_TRANSLATE_NOOP("MessageTable", "Parameter-Dateien")},
-    {"EPB", QT_TRANSLATE_NOOP("MessageTable", "Fest eingestellte Parameter")},
-    {"EPI", QT_TRANSLATE_NOOP("MessageTable", "Infonummer-Dateien")},
-    {"EPM", QT_TRANSLATE_NOOP("MessageTable", "Einstellbare Parameter")},
-    {"EPK", QT_TRANSLATE_NOOP("MessageTable", "Kundenparameter")},
-    {"EPX", QT_TRANSLATE_NOOP("MessageTable", "Parameterlisten")},
-    {"HST", QT_TRANSLATE_NOOP("MessageTable", "Historie-Dateien")},
-    {"STA", QT_TRANSLATE_NOOP("MessageTable", "Statistik-Dateien")},
-    {"LOG", QT_TRANSLATE_NOOP("MessageTable", "Protokoll-Dateien")},
-    {"TXT", QT_TRANSLATE_NOOP("MessageTable", "Text-Dateien")},
-    {"BMP", QT_TRANSLATE_NOOP("MessageTable", "Bitmap-Dateien")},
-    {"WMF", QT_TRANSLATE_NOOP("MessageTable", "Vektorgrafik-Dateien")},
 };
 
 QString translated(const char* source) {
@@ -96,19 +77,6 @@ QString MessageTable::text(const QString& key) {
     for (const Entry& e : Texts)
         if (key == QLatin1String(e.key))
             return translated(e.source);
-    // strcFilter<EXT>DateiOeffnen / ...DateiSpeichern, strcDefaultExt<EXT>...
-    for (const char* suffix : {"DateiOeffnen", "DateiSpeichern"}) {
-        if (!key.endsWith(QLatin1String(suffix)))
-            continue;
-        const QString stem = key.chopped(static_cast<qsizetype>(qstrlen(suffix)));
-        for (const Entry& kind : FileKinds) {
-            const QString ext = QString::fromLatin1(kind.key);
-            if (stem == QStringLiteral("strcFilter") + ext)
-                return translated(kind.source) + QStringLiteral(" (*.") + ext + QLatin1Char(')');
-            if (stem == QStringLiteral("strcDefaultExt") + ext)
-                return ext;
-        }
-    }
     return {};
 }
 

@@ -21,8 +21,7 @@ public:
     };
 
     static QString text(Slot slot);
-    // By key name: "strcIniFileNotFound", the file-dialog keys ("strcStatDateiOeffnen",
-    // "strcFilterSTADateiOeffnen", "strcDefaultExtSTADateiSpeichern", ...) and the common ones.
+    // By key name: "strcIniFileNotFound", ... and the common ones.
     static QString text(const QString& key);
 };
 

@@ -346,18 +346,6 @@ Zkontrolujte připojení!</translation>
         <translation>Zavřít DataLogger?</translation>
     </message>
     <message>
-        <source>Statistik-Datei öffnen</source>
-        <translation>Otevřít soubor statistiky</translation>
-    </message>
-    <message>
-        <source>Protokoll-Datei öffnen</source>
-        <translation>Otevřít soubor protokolu</translation>
-    </message>
-    <message>
-        <source>Parameter-Datei öffnen</source>
-        <translation>Otevřít soubor parametrů</translation>
-    </message>
-    <message>
         <source>Grafik-Datei öffnen</source>
         <translation>Otevřít grafický soubor</translation>
     </message>
@@ -396,54 +384,6 @@ Zkontrolujte připojení!</translation>
     <message>
         <source>Deutsch</source>
         <translation>Čeština</translation>
-    </message>
-    <message>
-        <source>Parameter-Dateien</source>
-        <translation>Soubory parametrů</translation>
-    </message>
-    <message>
-        <source>Fest eingestellte Parameter</source>
-        <translation>Pevně nastavené parametry</translation>
-    </message>
-    <message>
-        <source>Infonummer-Dateien</source>
-        <translation>Soubory informačních čísel</translation>
-    </message>
-    <message>
-        <source>Einstellbare Parameter</source>
-        <translation>Nastavitelné parametry</translation>
-    </message>
-    <message>
-        <source>Kundenparameter</source>
-        <translation>Zákaznické parametry</translation>
-    </message>
-    <message>
-        <source>Parameterlisten</source>
-        <translation>Seznamy parametrů</translation>
-    </message>
-    <message>
-        <source>Historie-Dateien</source>
-        <translation>Soubory historie</translation>
-    </message>
-    <message>
-        <source>Statistik-Dateien</source>
-        <translation>Soubory statistiky</translation>
-    </message>
-    <message>
-        <source>Protokoll-Dateien</source>
-        <translation>Soubory protokolu</translation>
-    </message>
-    <message>
-        <source>Text-Dateien</source>
-        <translation>Textové soubory</translation>
-    </message>
-    <message>
-        <source>Bitmap-Dateien</source>
-        <translation>Soubory bitmap</translation>
-    </message>
-    <message>
-        <source>Vektorgrafik-Dateien</source>
-        <translation>Soubory vektorové grafiky</translation>
     </message>
 </context>
 <context>

@@ -346,18 +346,6 @@ Please check connection!</translation>
         <translation>Close DataLogger?</translation>
     </message>
     <message>
-        <source>Statistik-Datei öffnen</source>
-        <translation>Open statistics file</translation>
-    </message>
-    <message>
-        <source>Protokoll-Datei öffnen</source>
-        <translation>Open log file</translation>
-    </message>
-    <message>
-        <source>Parameter-Datei öffnen</source>
-        <translation>Open parameter file</translation>
-    </message>
-    <message>
         <source>Grafik-Datei öffnen</source>
         <translation>Open graphics file</translation>
     </message>
@@ -396,54 +384,6 @@ Please check connection!</translation>
     <message>
         <source>Deutsch</source>
         <translation>English</translation>
-    </message>
-    <message>
-        <source>Parameter-Dateien</source>
-        <translation>Parameter files</translation>
-    </message>
-    <message>
-        <source>Fest eingestellte Parameter</source>
-        <translation>Fixed parameters</translation>
-    </message>
-    <message>
-        <source>Infonummer-Dateien</source>
-        <translation>Info number files</translation>
-    </message>
-    <message>
-        <source>Einstellbare Parameter</source>
-        <translation>Adjustable parameters</translation>
-    </message>
-    <message>
-        <source>Kundenparameter</source>
-        <translation>Customer parameters</translation>
-    </message>
-    <message>
-        <source>Parameterlisten</source>
-        <translation>Parameter lists</translation>
-    </message>
-    <message>
-        <source>Historie-Dateien</source>
-        <translation>History files</translation>
-    </message>
-    <message>
-        <source>Statistik-Dateien</source>
-        <translation>Statistics files</translation>
-    </message>
-    <message>
-        <source>Protokoll-Dateien</source>
-        <translation>Log files</translation>
-    </message>
-    <message>
-        <source>Text-Dateien</source>
-        <translation>Text files</translation>
-    </message>
-    <message>
-        <source>Bitmap-Dateien</source>
-        <translation>Bitmap files</translation>
-    </message>
-    <message>
-        <source>Vektorgrafik-Dateien</source>
-        <translation>Vector graphics files</translation>
     </message>
 </context>
 <context>

@@ -346,18 +346,6 @@ Please check connection!</source>
         <translation>¿Cerrar el DataLogger?</translation>
     </message>
     <message>
-        <source>Statistik-Datei öffnen</source>
-        <translation>Abrir archivo de estadística</translation>
-    </message>
-    <message>
-        <source>Protokoll-Datei öffnen</source>
-        <translation>Abrir archivo de protocolo</translation>
-    </message>
-    <message>
-        <source>Parameter-Datei öffnen</source>
-        <translation>Abrir archivo de parámetros</translation>
-    </message>
-    <message>
         <source>Grafik-Datei öffnen</source>
         <translation>Abrir archivo gráfico</translation>
     </message>
@@ -396,54 +384,6 @@ Please check connection!</source>
     <message>
         <source>Deutsch</source>
         <translation>Español</translation>
-    </message>
-    <message>
-        <source>Parameter-Dateien</source>
-        <translation>Archivos de parámetros</translation>
-    </message>
-    <message>
-        <source>Fest eingestellte Parameter</source>
-        <translation>Parámetros fijos</translation>
-    </message>
-    <message>
-        <source>Infonummer-Dateien</source>
-        <translation>Archivos de número de información</translation>
-    </message>
-    <message>
-        <source>Einstellbare Parameter</source>
-        <translation>Parámetros ajustables</translation>
-    </message>
-    <message>
-        <source>Kundenparameter</source>
-        <translation>Parámetros de cliente</translation>
-    </message>
-    <message>
-        <source>Parameterlisten</source>
-        <translation>Listas de parámetros</translation>
-    </message>
-    <message>
-        <source>Historie-Dateien</source>
-        <translation>Archivos de historial</translation>
-    </message>
-    <message>
-        <source>Statistik-Dateien</source>
-        <translation>Archivos de estadística</translation>
-    </message>
-    <message>
-        <source>Protokoll-Dateien</source>
-        <translation>Archivos de protocolo</translation>
-    </message>
-    <message>
-        <source>Text-Dateien</source>
-        <translation>Archivos de texto</translation>
-    </message>
-    <message>
-        <source>Bitmap-Dateien</source>
-        <translation>Archivos de mapa de bits</translation>
-    </message>
-    <message>
-        <source>Vektorgrafik-Dateien</source>
-        <translation>Archivos de gráficos vectoriales</translation>
     </message>
 </context>
 <context>

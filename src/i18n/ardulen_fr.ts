@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Historie-Datei öffnen</source>
-        <translation>Ouvrir le fichier d'historique</translation>
+        <translation>Ouvrir le fichier d&apos;historique</translation>
     </message>
     <message>
         <source>Historie (*.HST)|*.HST</source>
@@ -346,18 +346,6 @@ Veuillez vérifier la connexion !</translation>
         <translation>Fermer le DataLogger ?</translation>
     </message>
     <message>
-        <source>Statistik-Datei öffnen</source>
-        <translation>Ouvrir un fichier de statistiques</translation>
-    </message>
-    <message>
-        <source>Protokoll-Datei öffnen</source>
-        <translation>Ouvrir un fichier de protocole</translation>
-    </message>
-    <message>
-        <source>Parameter-Datei öffnen</source>
-        <translation>Ouvrir un fichier de paramètres</translation>
-    </message>
-    <message>
         <source>Grafik-Datei öffnen</source>
         <translation>Ouvrir un fichier graphique</translation>
     </message>
@@ -397,54 +385,6 @@ Veuillez vérifier la connexion !</translation>
         <source>Deutsch</source>
         <translation>Français</translation>
     </message>
-    <message>
-        <source>Parameter-Dateien</source>
-        <translation>Fichiers de paramètres</translation>
-    </message>
-    <message>
-        <source>Fest eingestellte Parameter</source>
-        <translation>Paramètres fixes</translation>
-    </message>
-    <message>
-        <source>Infonummer-Dateien</source>
-        <translation>Fichiers de numéro d&apos;info</translation>
-    </message>
-    <message>
-        <source>Einstellbare Parameter</source>
-        <translation>Paramètres réglables</translation>
-    </message>
-    <message>
-        <source>Kundenparameter</source>
-        <translation>Paramètres client</translation>
-    </message>
-    <message>
-        <source>Parameterlisten</source>
-        <translation>Listes de paramètres</translation>
-    </message>
-    <message>
-        <source>Historie-Dateien</source>
-        <translation>Fichiers d&apos;historique</translation>
-    </message>
-    <message>
-        <source>Statistik-Dateien</source>
-        <translation>Fichiers de statistiques</translation>
-    </message>
-    <message>
-        <source>Protokoll-Dateien</source>
-        <translation>Fichiers de protocole</translation>
-    </message>
-    <message>
-        <source>Text-Dateien</source>
-        <translation>Fichiers texte</translation>
-    </message>
-    <message>
-        <source>Bitmap-Dateien</source>
-        <translation>Fichiers bitmap</translation>
-    </message>
-    <message>
-        <source>Vektorgrafik-Dateien</source>
-        <translation>Fichiers de graphiques vectoriels</translation>
-    </message>
 </context>
 <context>
     <name>ParamFileTexts</name>
@@ -466,11 +406,11 @@ Veuillez vérifier la connexion !</translation>
     </message>
     <message>
         <source>End-Adresse nicht größer als Start-Adresse : </source>
-        <translation>Adresse de fin non supérieure à l'adresse de début : </translation>
+        <translation>Adresse de fin non supérieure à l&apos;adresse de début : </translation>
     </message>
     <message>
         <source>Keine Zeile für Adresse : </source>
-        <translation>Aucune ligne pour l'adresse : </translation>
+        <translation>Aucune ligne pour l&apos;adresse : </translation>
     </message>
     <message>
         <source>Wrong format of file</source>

@@ -346,18 +346,6 @@ Controllare il collegamento!</translation>
         <translation>Chiudere il DataLogger?</translation>
     </message>
     <message>
-        <source>Statistik-Datei öffnen</source>
-        <translation>Apri file di statistica</translation>
-    </message>
-    <message>
-        <source>Protokoll-Datei öffnen</source>
-        <translation>Apri file di protocollo</translation>
-    </message>
-    <message>
-        <source>Parameter-Datei öffnen</source>
-        <translation>Apri file di parametri</translation>
-    </message>
-    <message>
         <source>Grafik-Datei öffnen</source>
         <translation>Apri file grafico</translation>
     </message>
@@ -397,54 +385,6 @@ Controllare il collegamento!</translation>
         <source>Deutsch</source>
         <translation>Italiano</translation>
     </message>
-    <message>
-        <source>Parameter-Dateien</source>
-        <translation>File di parametri</translation>
-    </message>
-    <message>
-        <source>Fest eingestellte Parameter</source>
-        <translation>Parametri fissi</translation>
-    </message>
-    <message>
-        <source>Infonummer-Dateien</source>
-        <translation>File numero info</translation>
-    </message>
-    <message>
-        <source>Einstellbare Parameter</source>
-        <translation>Parametri regolabili</translation>
-    </message>
-    <message>
-        <source>Kundenparameter</source>
-        <translation>Parametri cliente</translation>
-    </message>
-    <message>
-        <source>Parameterlisten</source>
-        <translation>Elenchi parametri</translation>
-    </message>
-    <message>
-        <source>Historie-Dateien</source>
-        <translation>File di cronologia</translation>
-    </message>
-    <message>
-        <source>Statistik-Dateien</source>
-        <translation>File di statistica</translation>
-    </message>
-    <message>
-        <source>Protokoll-Dateien</source>
-        <translation>File di protocollo</translation>
-    </message>
-    <message>
-        <source>Text-Dateien</source>
-        <translation>File di testo</translation>
-    </message>
-    <message>
-        <source>Bitmap-Dateien</source>
-        <translation>File bitmap</translation>
-    </message>
-    <message>
-        <source>Vektorgrafik-Dateien</source>
-        <translation>File di grafica vettoriale</translation>
-    </message>
 </context>
 <context>
     <name>ParamFileTexts</name>
@@ -466,11 +406,11 @@ Controllare il collegamento!</translation>
     </message>
     <message>
         <source>End-Adresse nicht größer als Start-Adresse : </source>
-        <translation>Indirizzo finale non maggiore dell'indirizzo iniziale : </translation>
+        <translation>Indirizzo finale non maggiore dell&apos;indirizzo iniziale : </translation>
     </message>
     <message>
         <source>Keine Zeile für Adresse : </source>
-        <translation>Nessuna riga per l'indirizzo : </translation>
+        <translation>Nessuna riga per l&apos;indirizzo : </translation>
     </message>
     <message>
         <source>Wrong format of file</source>

@@ -400,8 +400,6 @@ TEST_F(KeepAliveTest, NoTestWithoutThePollTimer) {
 
 TEST(MessageTableTest, KeysGiveTheirTexts) {
     EXPECT_EQ(MessageTable::text(MessageTable::Slot::DL_Beenden), "DataLogger schließen?");
-    EXPECT_EQ(MessageTable::text("strcFilterSTADateiOeffnen"), "Statistik-Dateien (*.STA)");
-    EXPECT_EQ(MessageTable::text("strcDefaultExtBMPDateiSpeichern"), "BMP");
+    EXPECT_EQ(MessageTable::text("strcGraphikDateiOeffnen"), "Grafik-Datei öffnen");
     EXPECT_EQ(MessageTable::text("strcNoSuchKey"), "");
-    EXPECT_EQ(MessageTable::text("strcFilterXYZDateiOeffnen"), "");
 }

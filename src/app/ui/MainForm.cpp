@@ -163,22 +163,10 @@ QAction* TMainForm::action(const QString& objectName) const {
 void TMainForm::connectMenus() {
     const ShellMenus& u = m_ui;
     const auto on = [this](QAction* a, auto slot) { connect(a, &QAction::triggered, this, slot); };
-    on(u.openStatistics, [this] {
-        openTextFile(QStringLiteral("strcStatDateiOeffnen"),
-                     QStringLiteral("strcFilterSTADateiOeffnen"), QStringLiteral("STA"));
-    });
-    on(u.openProtocolFile, [this] {
-        openTextFile(QStringLiteral("strcProtDateiOeffnen"), QString(),
-                     QStringLiteral("LOG;*.TXT"));
-    });
-    const auto param = [this] {
-        openTextFile(QStringLiteral("strcParamDateiOeffnen"), QString(),
-                     QStringLiteral("EPM;*.EPK"));
-    };
-    const auto fixed = [this] {
-        openTextFile(QStringLiteral("strcParamDateiOeffnen"),
-                     QStringLiteral("strcFilterEPBDateiOeffnen"), QStringLiteral("EPB"));
-    };
+    on(u.openStatistics, [this] { openTextFile(FileKind::Sta); });
+    on(u.openProtocolFile, [this] { openTextFile(FileKind::LogOrTxt); });
+    const auto param = [this] { openTextFile(FileKind::EpmOrEpk); };
+    const auto fixed = [this] { openTextFile(FileKind::Epb); };
     on(u.openAdjustable, param);
     on(u.openFixed, fixed);
     on(u.openExpert, param);
@@ -410,13 +398,8 @@ QString TMainForm::saveBitmap() {
     return path;
 }
 
-void TMainForm::openTextFile(const QString& titleKey, const QString& filterKey,
-                             const QString& ext) {
-    const QString filter = filterKey.isEmpty()
-                               ? QStringLiteral("*.") + ext + QStringLiteral("|*.") + ext
-                               : MessageTable::text(filterKey) + QStringLiteral("|*.") + ext;
-    const auto name = m_services.ui.chooseOpenFile(MessageTable::text(titleKey), filter,
-                                                   QStringLiteral("*.") + ext);
+void TMainForm::openTextFile(FileKind kind) {
+    const auto name = chooseOpenFile(m_services.ui, kind);
     if (!name)
         return;
     TextFileChannel in(m_services.ui);

@@ -6,6 +6,7 @@
 #include "app/ui/Translator.h"
 #include "core/Services.h"
 #include "core/UserInterface.h"
+#include "params/FileKinds.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -69,7 +70,7 @@ public:
     void copyToClipboard();
     // Returns the file written, empty when nothing was.
     QString saveBitmap();
-    void openTextFile(const QString& titleKey, const QString& filterKey, const QString& ext);
+    void openTextFile(FileKind kind);
     void openPicture();
     void openPictureFile(const QString& path);
     void showAbout();
