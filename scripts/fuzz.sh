@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the symbol file readers with clang into build-fuzz and runs
+# Builds the libFuzzer targets of the symbol and parameter file readers with clang into build-fuzz and runs
 # each for SECONDS seconds (default 300), one after the other, at low priority.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(syc sym m51 map vardef ccom)
+[ ${#targets[@]} -eq 0 ] && targets=(syc sym m51 map vardef ccom epx kpx pagefile servicefile)
 
 need=()
 command -v clang++ >/dev/null || need+=(clang)
