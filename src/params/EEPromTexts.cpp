@@ -137,5 +137,4 @@ QString fileSaved(const QString& file) {
     return QCoreApplication::translate("TfrmEEpromDyn", "%1 gespeichert").arg(file);
 }
 
-
 } // namespace ardulen::eeprom
