@@ -70,6 +70,7 @@ QString TmpFileWriter::backupPath() const {
 
 bool TmpFileWriter::start(const QByteArray& header) {
     m_rows.clear();
+    m_headerBytes = header;
     m_header = header;
     if (!writeHeader())
         return false;
@@ -126,6 +127,8 @@ bool TmpFileWriter::appendRows() {
     QByteArray data;
     for (const QString& row : std::as_const(m_rows))
         data += toCp1252(row) + "\r\n";
+    if (!QFile::exists(m_path))
+        data.prepend(m_headerBytes);
     QFile f(m_path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
         fail(QStringLiteral("%1: %2").arg(m_path, f.errorString()));

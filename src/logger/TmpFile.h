@@ -20,7 +20,7 @@ std::optional<QString> tmpFileRow(const Recording& recording, const LogFormat& f
 // Writes the running recording into DL.tmp, so a crash loses at most one block of rows. Rows
 // are collected and appended in one write per flush. A write that fails is reported once
 // (takeError) and tried again at the next flush; meanwhile the rows wait, at most MaxPending
-// of them (the oldest are given up first).
+// of them (the oldest are given up first). A file that vanished starts again with its header.
 class TmpFileWriter {
 public:
     static constexpr int MaxPending = 1000;
@@ -52,6 +52,7 @@ private:
     void fail(const QString& why);
 
     QString m_path;
+    QByteArray m_headerBytes;
     std::optional<QByteArray> m_header; // still to be written
     QStringList m_rows;
     int m_flushCount = 1;
