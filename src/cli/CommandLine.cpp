@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "cli/LoggerCommands.h"
 #include "cli/ParamCommands.h"
 
 #include <cstring>
@@ -44,6 +45,10 @@ void printUsage(std::FILE* to) {
         if (std::strcmp(c.name, "param") == 0)
             for (const Command& sub : paramSubcommands())
                 std::fprintf(to, "    param %s %s\n        %s\n", sub.name, sub.usage, sub.summary);
+        if (std::strcmp(c.name, "logger") == 0)
+            for (const Command& sub : loggerSubcommands())
+                std::fprintf(to, "    logger %s %s\n        %s\n", sub.name, sub.usage,
+                             sub.summary);
     }
     std::fprintf(to, "Numbers are decimal, or hexadecimal with a 0x prefix.\n"
                      "Exit codes: 0 done, 1 device or run-time failure, 2 bad argument or "

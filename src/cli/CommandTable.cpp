@@ -6,8 +6,9 @@
 namespace ardulen::cli {
 
 std::span<const Command> commandTable() {
-    static const std::array<std::reference_wrapper<const Command>, 8> refs = {
-        CmdScan, CmdRead, CmdWrite, CmdSymbols, CmdClassify, CmdParam, CmdCrc8, CmdCheck};
+    static const std::array<std::reference_wrapper<const Command>, 9> refs = {
+        CmdScan,  CmdRead,   CmdWrite, CmdSymbols, CmdClassify,
+        CmdParam, CmdLogger, CmdCrc8,  CmdCheck};
     static const auto table = [] {
         std::vector<Command> t;
         for (const Command& c : refs)

@@ -13,5 +13,6 @@ extern const Command CmdSymbols;
 extern const Command CmdScan;
 extern const Command CmdClassify;
 extern const Command CmdParam;
+extern const Command CmdLogger;
 
 } // namespace ardulen::cli

@@ -306,6 +306,605 @@
     </message>
 </context>
 <context>
+    <name>LoggerCatalogue</name>
+    <message>
+        <source>Flammenstrom</source>
+        <comment>cFlammenstrom</comment>
+        <translation>Proud plamene</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <comment>cTemperatur</comment>
+        <translation>Teplota</translation>
+    </message>
+    <message>
+        <source>.Thermostat</source>
+        <comment>cThermostat</comment>
+        <translation>.Termostat</translation>
+    </message>
+    <message>
+        <source>.Fernentriegelung</source>
+        <comment>cFernentriegelung</comment>
+        <translation>.Dálkové odblokování</translation>
+    </message>
+    <message>
+        <source>.Ventilieren</source>
+        <comment>cVentilieren</comment>
+        <translation>.Větrání</translation>
+    </message>
+    <message>
+        <source>.Flamme</source>
+        <comment>cFlamme</comment>
+        <translation>.Plamen</translation>
+    </message>
+    <message>
+        <source>.GDW</source>
+        <comment>cGDW</comment>
+        <translation>.Presostat plynu</translation>
+    </message>
+    <message>
+        <source>.Windfahne</source>
+        <comment>cWindfahne</comment>
+        <translation>.Praporek proudění</translation>
+    </message>
+    <message>
+        <source>.Ventilieren 24V</source>
+        <comment>cVentilieren24V</comment>
+        <translation>.Větrání 24V</translation>
+    </message>
+    <message>
+        <source>.Thermostat 24V</source>
+        <comment>cThermostat24V</comment>
+        <translation>.Termostat 24V</translation>
+    </message>
+    <message>
+        <source>.Zündung</source>
+        <comment>cZuendung</comment>
+        <translation>.Zapalování</translation>
+    </message>
+    <message>
+        <source>.V1</source>
+        <comment>cV1</comment>
+        <translation>.V1</translation>
+    </message>
+    <message>
+        <source>.V2</source>
+        <comment>cV2</comment>
+        <translation>.V2</translation>
+    </message>
+    <message>
+        <source>.Umluft-Gebläse</source>
+        <comment>cUmluftGeblaese</comment>
+        <translation>.Oběhový ventilátor</translation>
+    </message>
+    <message>
+        <source>.Störung</source>
+        <comment>cStoerung</comment>
+        <translation>.Porucha</translation>
+    </message>
+    <message>
+        <source>.Gebläse</source>
+        <comment>cGeblaese</comment>
+        <translation>.Ventilátor</translation>
+    </message>
+    <message>
+        <source>.Sicherheitskette</source>
+        <comment>cSicherheitskette</comment>
+        <translation>.Bezpečnostní řetězec</translation>
+    </message>
+    <message>
+        <source>.Hochtemp. Betrieb/DI</source>
+        <comment>cHochtemp_DI</comment>
+        <translation>.Vysoká tepl./DI</translation>
+    </message>
+    <message>
+        <source>.Brenner Ein</source>
+        <comment>cBrennerEin</comment>
+        <translation>.Hořák zapnut</translation>
+    </message>
+    <message>
+        <source>.Luftströmung/POC</source>
+        <comment>cLuftstroem_POC</comment>
+        <translation>.Proudění vzduchu/POC</translation>
+    </message>
+    <message>
+        <source>.Spülung</source>
+        <comment>cSpuelung</comment>
+        <translation>.Předvětrání</translation>
+    </message>
+    <message>
+        <source>.Ext. LV-Ansteuerung</source>
+        <comment>cExtLVAnsteuerung</comment>
+        <translation>.Ext. vzduchový ventil</translation>
+    </message>
+    <message>
+        <source>.Flammensignal</source>
+        <comment>cFlammensignal</comment>
+        <translation>.Signál plamene</translation>
+    </message>
+    <message>
+        <source>Abschaltschwelle</source>
+        <comment>cAbschaltschwelle</comment>
+        <translation>Vypínací práh</translation>
+    </message>
+    <message>
+        <source>.Zündtrafo</source>
+        <comment>cZuendtrafo</comment>
+        <translation>.Zapalovací transformátor</translation>
+    </message>
+    <message>
+        <source>.Gasventil V1</source>
+        <comment>cGasventilV1</comment>
+        <translation>.Plynový ventil V1</translation>
+    </message>
+    <message>
+        <source>.Gasventil V2</source>
+        <comment>cGasventilV2</comment>
+        <translation>.Plynový ventil V2</translation>
+    </message>
+    <message>
+        <source>.Luftventil</source>
+        <comment>cLuftventil</comment>
+        <translation>.Vzduchový ventil</translation>
+    </message>
+    <message>
+        <source>.Betriebsbereit</source>
+        <comment>cBetriebsbereit</comment>
+        <translation>.Připraven</translation>
+    </message>
+    <message>
+        <source>.Betrieb</source>
+        <comment>cBetrieb</comment>
+        <translation>.Signál provozu</translation>
+    </message>
+    <message>
+        <source>Sollwert</source>
+        <comment>cSollwert</comment>
+        <translation>Požadovaná hodnota</translation>
+    </message>
+    <message>
+        <source>Istwert</source>
+        <comment>cIstwert</comment>
+        <translation>Skutečná hodnota</translation>
+    </message>
+    <message>
+        <source>Analogeingang</source>
+        <comment>cAnalogeingang</comment>
+        <translation>Analogový vstup</translation>
+    </message>
+    <message>
+        <source>.E1</source>
+        <comment>cE1</comment>
+        <translation>.I1</translation>
+    </message>
+    <message>
+        <source>.E2</source>
+        <comment>cE2</comment>
+        <translation>.I2</translation>
+    </message>
+    <message>
+        <source>.A1</source>
+        <comment>cA1</comment>
+        <translation>.O1</translation>
+    </message>
+    <message>
+        <source>.A2</source>
+        <comment>cA2</comment>
+        <translation>.O2</translation>
+    </message>
+    <message>
+        <source>.Stufe 1 Ein</source>
+        <comment>cStufe1Ein</comment>
+        <translation>.Start stupeň 1</translation>
+    </message>
+    <message>
+        <source>.Stufe 2 Ein</source>
+        <comment>cStufe2Ein</comment>
+        <translation>.Start stupeň 2</translation>
+    </message>
+    <message>
+        <source>.Betrieb Stufe 1</source>
+        <comment>cBetriebStufe1</comment>
+        <translation>.Provoz stupeň 1</translation>
+    </message>
+    <message>
+        <source>.Betrieb Stufe 2</source>
+        <comment>cBetriebStufe2</comment>
+        <translation>.Provoz stupeň 2</translation>
+    </message>
+    <message>
+        <source>.ZB Ein</source>
+        <comment>cZBEin</comment>
+        <translation>.Zapalovací hořák zap.</translation>
+    </message>
+    <message>
+        <source>.HB Ein</source>
+        <comment>cHBEin</comment>
+        <translation>.Hlavní hořák zap.</translation>
+    </message>
+    <message>
+        <source>.Flammensignal ZB</source>
+        <comment>cFlammensignalZB</comment>
+        <translation>.Signál plamene zapal. hořáku</translation>
+    </message>
+    <message>
+        <source>.Flammensignal HB</source>
+        <comment>cFlammensignalHB</comment>
+        <translation>.Signál plamene hl. hořáku</translation>
+    </message>
+    <message>
+        <source>Flammenstrom ZB</source>
+        <comment>cFlammenstromZB</comment>
+        <translation>Proud plamene zapal. hořáku</translation>
+    </message>
+    <message>
+        <source>Flammenstrom HB</source>
+        <comment>cFlammenstromHB</comment>
+        <translation>Proud plamene hl. hořáku</translation>
+    </message>
+    <message>
+        <source>Abschaltschwelle ZB</source>
+        <comment>cAbschaltschwelleZB</comment>
+        <translation>Vypínací práh zapal. hořáku</translation>
+    </message>
+    <message>
+        <source>Abschaltschwelle HB</source>
+        <comment>cAbschaltschwelleHB</comment>
+        <translation>Vypínací práh hl. hořáku</translation>
+    </message>
+    <message>
+        <source>.Betrieb ZB</source>
+        <comment>cBetriebZB</comment>
+        <translation>.Provoz zapal. hořáku</translation>
+    </message>
+    <message>
+        <source>.Betrieb HB</source>
+        <comment>cBetriebHB</comment>
+        <translation>.Provoz hl. hořáku</translation>
+    </message>
+    <message>
+        <source>.Brenner 1 Ein</source>
+        <comment>cBr1Ein</comment>
+        <translation>.Hořák 1 zapnut</translation>
+    </message>
+    <message>
+        <source>.Brenner 2 Ein</source>
+        <comment>cBr2Ein</comment>
+        <translation>.Hořák 2 zapnut</translation>
+    </message>
+    <message>
+        <source>.Flammensignal Br 1</source>
+        <comment>cFlammensignalBr1</comment>
+        <translation>.Signál plamene 1</translation>
+    </message>
+    <message>
+        <source>.Flammensignal Br 2</source>
+        <comment>cFlammensignalBr2</comment>
+        <translation>.Signál plamene 2</translation>
+    </message>
+    <message>
+        <source>Flammenstrom Br 1</source>
+        <comment>cFlammenstromBr1</comment>
+        <translation>Proud plamene 1</translation>
+    </message>
+    <message>
+        <source>Flammenstrom Br 2</source>
+        <comment>cFlammenstromBr2</comment>
+        <translation>Proud plamene 2</translation>
+    </message>
+    <message>
+        <source>.Betrieb Brenner 1</source>
+        <comment>cBetriebBr1</comment>
+        <translation>.Provoz hořáku 1</translation>
+    </message>
+    <message>
+        <source>.Betrieb Brenner 2</source>
+        <comment>cBetriebBr2</comment>
+        <translation>.Provoz hořáku 2</translation>
+    </message>
+    <message>
+        <source>Kessel-Sollwert</source>
+        <comment>cKesselSollwert</comment>
+        <translation>Požadovaná tepl. kotle</translation>
+    </message>
+    <message>
+        <source>Kessel-Istwert</source>
+        <comment>cKesselIstwert</comment>
+        <translation>Skutečná tepl. kotle</translation>
+    </message>
+    <message>
+        <source>Gebläse-Sollwert</source>
+        <comment>cGeblaeseSoll</comment>
+        <translation>Požadované otáčky ventilátoru</translation>
+    </message>
+    <message>
+        <source>Gebläsedrehzahl</source>
+        <comment>cGeblaesedrehz</comment>
+        <translation>Otáčky ventilátoru</translation>
+    </message>
+    <message>
+        <source>.Frostschutz</source>
+        <comment>cFrostschutz</comment>
+        <translation>.Ochrana proti mrazu</translation>
+    </message>
+    <message>
+        <source>.Raumthermostat</source>
+        <comment>cRTH</comment>
+        <translation>.Prostorový termostat</translation>
+    </message>
+    <message>
+        <source>.LDW</source>
+        <comment>cLDW</comment>
+        <translation>.Presostat vzduchu</translation>
+    </message>
+    <message>
+        <source>.Ölvorwärmer</source>
+        <comment>cOelvorwaermer</comment>
+        <translation>.Předehřívák oleje</translation>
+    </message>
+    <message>
+        <source>.Ölvorwärmerkontakt</source>
+        <comment>cOelvorwaermerKontakt</comment>
+        <translation>.Kontakt předehříváku</translation>
+    </message>
+    <message>
+        <source>.Überwachungskontakt</source>
+        <comment>cUeberwachungskontakt</comment>
+        <translation>.Kontrolní kontakt</translation>
+    </message>
+    <message>
+        <source>.Ventil (out)</source>
+        <comment>cVentilOut</comment>
+        <translation>.Ventil (výstup)</translation>
+    </message>
+    <message>
+        <source>.Ventil (in)</source>
+        <comment>cVentilIn</comment>
+        <translation>.Ventil (vstup)</translation>
+    </message>
+    <message>
+        <source>Kessel-Temp.</source>
+        <comment>cKesselTemp</comment>
+        <translation>Tepl. kotle</translation>
+    </message>
+    <message>
+        <source>WW-Sollwert</source>
+        <comment>cWWSollwert</comment>
+        <translation>Požadovaná tepl. TV</translation>
+    </message>
+    <message>
+        <source>WW-Temp.</source>
+        <comment>cWWTemp</comment>
+        <translation>Tepl. TV</translation>
+    </message>
+    <message>
+        <source>Aussentemp.</source>
+        <comment>cAussentemp</comment>
+        <translation>Venkovní tepl.</translation>
+    </message>
+    <message>
+        <source>% Modulation Ventil</source>
+        <comment>cPWMModulationsventil</comment>
+        <translation>% Modulace ventilu</translation>
+    </message>
+    <message>
+        <source>.Brenner/HZ</source>
+        <comment>cBrenner_HZ</comment>
+        <translation>.Hořák/topení</translation>
+    </message>
+    <message>
+        <source>.Brenner/WW</source>
+        <comment>cBrenner_WW</comment>
+        <translation>.Hořák/TV</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <comment>cDruck</comment>
+        <translation>Tlak</translation>
+    </message>
+    <message>
+        <source>.Raumthermostat</source>
+        <comment>cRaumthermostat</comment>
+        <translation>.Pokojový termostat</translation>
+    </message>
+    <message>
+        <source>WW-Durchfluss</source>
+        <comment>cWWDurchfluss</comment>
+        <translation>Průtok TV</translation>
+    </message>
+    <message>
+        <source>.Kesselpumpe</source>
+        <comment>cKesselpumpe</comment>
+        <translation>.Čerpadlo kotle</translation>
+    </message>
+    <message>
+        <source>.FS1 LDW</source>
+        <comment>cFS1_LDW</comment>
+        <translation>.FS1 presostat vzduchu</translation>
+    </message>
+    <message>
+        <source>.FS3 STB</source>
+        <comment>cFS3_STB</comment>
+        <translation>.FS3 havarijní termostat</translation>
+    </message>
+    <message>
+        <source>.Umlenkventil WW</source>
+        <comment>cUmlenkventilWW</comment>
+        <translation>.Přepínací ventil TV</translation>
+    </message>
+    <message>
+        <source>.Umlenkventil HZ</source>
+        <comment>cUmlenkventilHZ</comment>
+        <translation>.Přepínací ventil topení</translation>
+    </message>
+    <message>
+        <source>Kesseltemp. RL</source>
+        <comment>cKesseltempRL</comment>
+        <translation>Tepl. kotle zpátečka</translation>
+    </message>
+    <message>
+        <source>Kesseltemp. VL</source>
+        <comment>cKesseltempVL</comment>
+        <translation>Tepl. kotle výstup</translation>
+    </message>
+    <message>
+        <source>PWM Gebläse</source>
+        <comment>cPWMGeblaese</comment>
+        <translation>PWM ventilátor</translation>
+    </message>
+    <message>
+        <source>.Pumpe</source>
+        <comment>cPumpe</comment>
+        <translation>.Čerpadlo</translation>
+    </message>
+    <message>
+        <source>.HZ-Betrieb</source>
+        <comment>cHZBetrieb</comment>
+        <translation>.Provoz topení</translation>
+    </message>
+    <message>
+        <source>.WW-Betrieb</source>
+        <comment>cWWBetrieb</comment>
+        <translation>.Provoz TV</translation>
+    </message>
+    <message>
+        <source>.Zapfen</source>
+        <comment>cZapfen</comment>
+        <translation>.Odběr TV</translation>
+    </message>
+    <message>
+        <source>Abgastemp.</source>
+        <comment>cAbgasTemp</comment>
+        <translation>Tepl. spalin</translation>
+    </message>
+    <message>
+        <source>WW-Temp. Speicher</source>
+        <comment>cWWTempSpeicher</comment>
+        <translation>Tepl. TV zásobník</translation>
+    </message>
+    <message>
+        <source>Abregeltemp.</source>
+        <comment>cAbregelTemp</comment>
+        <translation>Omezovací tepl.</translation>
+    </message>
+    <message>
+        <source>PWM Signal Pumpe</source>
+        <comment>cPWMSignalPumpe</comment>
+        <translation>Signál PWM čerpadla</translation>
+    </message>
+    <message>
+        <source>.WW-Pumpe</source>
+        <comment>cWWPumpe</comment>
+        <translation>.Čerpadlo TV</translation>
+    </message>
+    <message>
+        <source>.DG min</source>
+        <comment>cDGmin</comment>
+        <translation>.DG min</translation>
+    </message>
+    <message>
+        <source>.DG max/TC</source>
+        <comment>cDGmax</comment>
+        <translation>.DG max/TC</translation>
+    </message>
+    <message>
+        <source>.Rückmeldung Klappe</source>
+        <comment>cRueckmeldungKlappe</comment>
+        <translation>.Zpětné hlášení klapky</translation>
+    </message>
+    <message>
+        <source>.V3</source>
+        <comment>cV3</comment>
+        <translation>.V3</translation>
+    </message>
+    <message>
+        <source>.Klappe zu</source>
+        <comment>cKlappeZU</comment>
+        <translation>.Zavřít klapku</translation>
+    </message>
+    <message>
+        <source>.Klappe Zünd</source>
+        <comment>cKlappeZuend</comment>
+        <translation>.Klapka zapalovací poloha</translation>
+    </message>
+    <message>
+        <source>.Klappe auf</source>
+        <comment>cKlappeAuf</comment>
+        <translation>.Otevřít klapku</translation>
+    </message>
+    <message>
+        <source>.Regelfreigabe</source>
+        <comment>cRegelfreigabe</comment>
+        <translation>.Uvolnění regulace</translation>
+    </message>
+    <message>
+        <source>.Luftüberwachung</source>
+        <comment>cDL</comment>
+        <translation>.Kontrola vzduchu</translation>
+    </message>
+    <message>
+        <source>Modulationssollwert</source>
+        <comment>cModulationssollwert</comment>
+        <translation>Požadovaná hodnota modulace</translation>
+    </message>
+    <message>
+        <source>.STB Test</source>
+        <comment>cSTBTEST</comment>
+        <translation>.Test havarijního termostatu</translation>
+    </message>
+    <message>
+        <source>.Anlaufsignal</source>
+        <comment>cAnlaufsignal</comment>
+        <translation>.Signál startu</translation>
+    </message>
+    <message>
+        <source>.Limit Start</source>
+        <comment>cLimitStart</comment>
+        <translation>.Limit start</translation>
+    </message>
+    <message>
+        <source>.Limit Betrieb</source>
+        <comment>cLimitBetrieb</comment>
+        <translation>.Limit provoz</translation>
+    </message>
+    <message>
+        <source>.SK1 Relais</source>
+        <comment>cSK1Relais</comment>
+        <translation>.Relé SK1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerTexts</name>
+    <message>
+        <source>%1 [%2]: Min=%3 ist nicht kleiner als Max=%4, gelesen als %5 und %6</source>
+        <translation>%1 [%2]: Min=%3 není menší než Max=%4, načteno jako %5 a %6</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden</source>
+        <translation>%1 nelze přečíst</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3 weitere Werte sind unbrauchbar</source>
+        <translation>%1 [%2]: dalších %3 hodnot je nepoužitelných</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist kein Datentyp, gelesen als SChar</source>
+        <translation>%1 [%2]: %3=%4 není datový typ, načteno jako SChar</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist keine Zahl, gelesen als %5</source>
+        <translation>%1 [%2]: %3=%4 není číslo, načteno jako %5</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist negativ, keine Messgrößen gelesen</source>
+        <translation>%1 [%2]: %3=%4 je záporné, nenačteny žádné hodnoty</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist mehr als %5, nur %5 Messgrößen gelesen</source>
+        <translation>%1 [%2]: %3=%4 je více než %5, načteno jen %5 hodnot</translation>
+    </message>
+</context>
+<context>
     <name>MessageTable</name>
     <message>
         <source>Ini-file not found. Quit program now.</source>
@@ -562,6 +1161,53 @@ Zkontrolujte připojení!</translation>
     <message>
         <source>Busstruktur</source>
         <translation>Struktura sběrnice</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDataSelect</name>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Zu viele Messgrößen ausgewählt!</source>
+        <translation>Vybráno příliš mnoho hodnot!</translation>
+    </message>
+    <message>
+        <source>Datenauswahl</source>
+        <translation>Výběr dat</translation>
+    </message>
+    <message>
+        <source>Busteilnehmer</source>
+        <translation>Zařízení</translation>
+    </message>
+    <message>
+        <source>Messgrößen</source>
+        <translation>Hodnoty</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+        <source>&amp;Alle anwählen</source>
+        <translation>Vybrat &amp;vše</translation>
+    </message>
+    <message>
+        <source>Alle &amp;Resetten</source>
+        <translation>Zrušit vý&amp;běr</translation>
+    </message>
+    <message>
+        <source>&amp;Dicke Linien</source>
+        <translation>&amp;Silné čáry</translation>
+    </message>
+    <message>
+        <source>temporäre Sicherungsdatei</source>
+        <translation>dočasný záložní soubor</translation>
+    </message>
+    <message>
+        <source>&amp;Uebernehmen</source>
+        <translation>&amp;Převzít</translation>
     </message>
 </context>
 <context>

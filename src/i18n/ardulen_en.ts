@@ -306,6 +306,605 @@
     </message>
 </context>
 <context>
+    <name>LoggerCatalogue</name>
+    <message>
+        <source>Flammenstrom</source>
+        <comment>cFlammenstrom</comment>
+        <translation>Flame current</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <comment>cTemperatur</comment>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>.Thermostat</source>
+        <comment>cThermostat</comment>
+        <translation>.Thermostat</translation>
+    </message>
+    <message>
+        <source>.Fernentriegelung</source>
+        <comment>cFernentriegelung</comment>
+        <translation>.Remote reset</translation>
+    </message>
+    <message>
+        <source>.Ventilieren</source>
+        <comment>cVentilieren</comment>
+        <translation>.Controlled air flow</translation>
+    </message>
+    <message>
+        <source>.Flamme</source>
+        <comment>cFlamme</comment>
+        <translation>.Flame</translation>
+    </message>
+    <message>
+        <source>.GDW</source>
+        <comment>cGDW</comment>
+        <translation>.GPS</translation>
+    </message>
+    <message>
+        <source>.Windfahne</source>
+        <comment>cWindfahne</comment>
+        <translation>.Wind flag</translation>
+    </message>
+    <message>
+        <source>.Ventilieren 24V</source>
+        <comment>cVentilieren24V</comment>
+        <translation>.Controlled air flow 24V</translation>
+    </message>
+    <message>
+        <source>.Thermostat 24V</source>
+        <comment>cThermostat24V</comment>
+        <translation>.Thermostat 24V</translation>
+    </message>
+    <message>
+        <source>.Zündung</source>
+        <comment>cZuendung</comment>
+        <translation>.Ignition</translation>
+    </message>
+    <message>
+        <source>.V1</source>
+        <comment>cV1</comment>
+        <translation>.V1</translation>
+    </message>
+    <message>
+        <source>.V2</source>
+        <comment>cV2</comment>
+        <translation>.V2</translation>
+    </message>
+    <message>
+        <source>.Umluft-Gebläse</source>
+        <comment>cUmluftGeblaese</comment>
+        <translation>.Circulation Fan</translation>
+    </message>
+    <message>
+        <source>.Störung</source>
+        <comment>cStoerung</comment>
+        <translation>.Fault</translation>
+    </message>
+    <message>
+        <source>.Gebläse</source>
+        <comment>cGeblaese</comment>
+        <translation>.Fan</translation>
+    </message>
+    <message>
+        <source>.Sicherheitskette</source>
+        <comment>cSicherheitskette</comment>
+        <translation>.Safety interlocks</translation>
+    </message>
+    <message>
+        <source>.Hochtemp. Betrieb/DI</source>
+        <comment>cHochtemp_DI</comment>
+        <translation>.High temp./DI</translation>
+    </message>
+    <message>
+        <source>.Brenner Ein</source>
+        <comment>cBrennerEin</comment>
+        <translation>.Burner ON</translation>
+    </message>
+    <message>
+        <source>.Luftströmung/POC</source>
+        <comment>cLuftstroem_POC</comment>
+        <translation>.Air flow/POC</translation>
+    </message>
+    <message>
+        <source>.Spülung</source>
+        <comment>cSpuelung</comment>
+        <translation>.Purge</translation>
+    </message>
+    <message>
+        <source>.Ext. LV-Ansteuerung</source>
+        <comment>cExtLVAnsteuerung</comment>
+        <translation>.Ext. Air valve</translation>
+    </message>
+    <message>
+        <source>.Flammensignal</source>
+        <comment>cFlammensignal</comment>
+        <translation>.Flame signal </translation>
+    </message>
+    <message>
+        <source>Abschaltschwelle</source>
+        <comment>cAbschaltschwelle</comment>
+        <translation>Switch off threshold</translation>
+    </message>
+    <message>
+        <source>.Zündtrafo</source>
+        <comment>cZuendtrafo</comment>
+        <translation>.Ignition transformer</translation>
+    </message>
+    <message>
+        <source>.Gasventil V1</source>
+        <comment>cGasventilV1</comment>
+        <translation>.Gas valve V1</translation>
+    </message>
+    <message>
+        <source>.Gasventil V2</source>
+        <comment>cGasventilV2</comment>
+        <translation>.Gas valve V2</translation>
+    </message>
+    <message>
+        <source>.Luftventil</source>
+        <comment>cLuftventil</comment>
+        <translation>.Air valve</translation>
+    </message>
+    <message>
+        <source>.Betriebsbereit</source>
+        <comment>cBetriebsbereit</comment>
+        <translation>.Standby</translation>
+    </message>
+    <message>
+        <source>.Betrieb</source>
+        <comment>cBetrieb</comment>
+        <translation>.Operation signal</translation>
+    </message>
+    <message>
+        <source>Sollwert</source>
+        <comment>cSollwert</comment>
+        <translation>Setpoint</translation>
+    </message>
+    <message>
+        <source>Istwert</source>
+        <comment>cIstwert</comment>
+        <translation>Current value</translation>
+    </message>
+    <message>
+        <source>Analogeingang</source>
+        <comment>cAnalogeingang</comment>
+        <translation>Analog input </translation>
+    </message>
+    <message>
+        <source>.E1</source>
+        <comment>cE1</comment>
+        <translation>.I1</translation>
+    </message>
+    <message>
+        <source>.E2</source>
+        <comment>cE2</comment>
+        <translation>.I2</translation>
+    </message>
+    <message>
+        <source>.A1</source>
+        <comment>cA1</comment>
+        <translation>.O1</translation>
+    </message>
+    <message>
+        <source>.A2</source>
+        <comment>cA2</comment>
+        <translation>.O2</translation>
+    </message>
+    <message>
+        <source>.Stufe 1 Ein</source>
+        <comment>cStufe1Ein</comment>
+        <translation>.Start-up signal step 1</translation>
+    </message>
+    <message>
+        <source>.Stufe 2 Ein</source>
+        <comment>cStufe2Ein</comment>
+        <translation>.Start-up signal step 2</translation>
+    </message>
+    <message>
+        <source>.Betrieb Stufe 1</source>
+        <comment>cBetriebStufe1</comment>
+        <translation>.Operation signal step 1</translation>
+    </message>
+    <message>
+        <source>.Betrieb Stufe 2</source>
+        <comment>cBetriebStufe2</comment>
+        <translation>.Operation signal step 2</translation>
+    </message>
+    <message>
+        <source>.ZB Ein</source>
+        <comment>cZBEin</comment>
+        <translation>.PB On</translation>
+    </message>
+    <message>
+        <source>.HB Ein</source>
+        <comment>cHBEin</comment>
+        <translation>.MB On</translation>
+    </message>
+    <message>
+        <source>.Flammensignal ZB</source>
+        <comment>cFlammensignalZB</comment>
+        <translation>.Flame signal PB</translation>
+    </message>
+    <message>
+        <source>.Flammensignal HB</source>
+        <comment>cFlammensignalHB</comment>
+        <translation>.Flame signal MB</translation>
+    </message>
+    <message>
+        <source>Flammenstrom ZB</source>
+        <comment>cFlammenstromZB</comment>
+        <translation>Flame current PB</translation>
+    </message>
+    <message>
+        <source>Flammenstrom HB</source>
+        <comment>cFlammenstromHB</comment>
+        <translation>Flame current MB</translation>
+    </message>
+    <message>
+        <source>Abschaltschwelle ZB</source>
+        <comment>cAbschaltschwelleZB</comment>
+        <translation>Switch off threshold PB</translation>
+    </message>
+    <message>
+        <source>Abschaltschwelle HB</source>
+        <comment>cAbschaltschwelleHB</comment>
+        <translation>Switch off threshold MB</translation>
+    </message>
+    <message>
+        <source>.Betrieb ZB</source>
+        <comment>cBetriebZB</comment>
+        <translation>.Operation signal PB</translation>
+    </message>
+    <message>
+        <source>.Betrieb HB</source>
+        <comment>cBetriebHB</comment>
+        <translation>.Operation signal MB</translation>
+    </message>
+    <message>
+        <source>.Brenner 1 Ein</source>
+        <comment>cBr1Ein</comment>
+        <translation>.Burner 1 ON</translation>
+    </message>
+    <message>
+        <source>.Brenner 2 Ein</source>
+        <comment>cBr2Ein</comment>
+        <translation>.Burner 2 ON</translation>
+    </message>
+    <message>
+        <source>.Flammensignal Br 1</source>
+        <comment>cFlammensignalBr1</comment>
+        <translation>.Flame signal 1</translation>
+    </message>
+    <message>
+        <source>.Flammensignal Br 2</source>
+        <comment>cFlammensignalBr2</comment>
+        <translation>.Flame signal 2</translation>
+    </message>
+    <message>
+        <source>Flammenstrom Br 1</source>
+        <comment>cFlammenstromBr1</comment>
+        <translation>Flame current 1</translation>
+    </message>
+    <message>
+        <source>Flammenstrom Br 2</source>
+        <comment>cFlammenstromBr2</comment>
+        <translation>Flame current 2</translation>
+    </message>
+    <message>
+        <source>.Betrieb Brenner 1</source>
+        <comment>cBetriebBr1</comment>
+        <translation>.Operation signal 1</translation>
+    </message>
+    <message>
+        <source>.Betrieb Brenner 2</source>
+        <comment>cBetriebBr2</comment>
+        <translation>.Operation signal 2</translation>
+    </message>
+    <message>
+        <source>Kessel-Sollwert</source>
+        <comment>cKesselSollwert</comment>
+        <translation>Boiler setpoint</translation>
+    </message>
+    <message>
+        <source>Kessel-Istwert</source>
+        <comment>cKesselIstwert</comment>
+        <translation>Boiler current value</translation>
+    </message>
+    <message>
+        <source>Gebläse-Sollwert</source>
+        <comment>cGeblaeseSoll</comment>
+        <translation>Fan setpoint</translation>
+    </message>
+    <message>
+        <source>Gebläsedrehzahl</source>
+        <comment>cGeblaesedrehz</comment>
+        <translation>Fan current value</translation>
+    </message>
+    <message>
+        <source>.Frostschutz</source>
+        <comment>cFrostschutz</comment>
+        <translation>.Frost protection</translation>
+    </message>
+    <message>
+        <source>.Raumthermostat</source>
+        <comment>cRTH</comment>
+        <translation>.Room thermostat</translation>
+    </message>
+    <message>
+        <source>.LDW</source>
+        <comment>cLDW</comment>
+        <translation>.APS</translation>
+    </message>
+    <message>
+        <source>.Ölvorwärmer</source>
+        <comment>cOelvorwaermer</comment>
+        <translation>.Oil preheater</translation>
+    </message>
+    <message>
+        <source>.Ölvorwärmerkontakt</source>
+        <comment>cOelvorwaermerKontakt</comment>
+        <translation>. Preheater contact</translation>
+    </message>
+    <message>
+        <source>.Überwachungskontakt</source>
+        <comment>cUeberwachungskontakt</comment>
+        <translation>.Supervision contact</translation>
+    </message>
+    <message>
+        <source>.Ventil (out)</source>
+        <comment>cVentilOut</comment>
+        <translation>.Valve (out)</translation>
+    </message>
+    <message>
+        <source>.Ventil (in)</source>
+        <comment>cVentilIn</comment>
+        <translation>.Valve (in)</translation>
+    </message>
+    <message>
+        <source>Kessel-Temp.</source>
+        <comment>cKesselTemp</comment>
+        <translation>Boiler temp.</translation>
+    </message>
+    <message>
+        <source>WW-Sollwert</source>
+        <comment>cWWSollwert</comment>
+        <translation>DHW setpoint</translation>
+    </message>
+    <message>
+        <source>WW-Temp.</source>
+        <comment>cWWTemp</comment>
+        <translation>DHW temp.</translation>
+    </message>
+    <message>
+        <source>Aussentemp.</source>
+        <comment>cAussentemp</comment>
+        <translation>Outside temp.</translation>
+    </message>
+    <message>
+        <source>% Modulation Ventil</source>
+        <comment>cPWMModulationsventil</comment>
+        <translation>% Modulation valve</translation>
+    </message>
+    <message>
+        <source>.Brenner/HZ</source>
+        <comment>cBrenner_HZ</comment>
+        <translation>.Burner/CH</translation>
+    </message>
+    <message>
+        <source>.Brenner/WW</source>
+        <comment>cBrenner_WW</comment>
+        <translation>.Burner/DHW</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <comment>cDruck</comment>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>.Raumthermostat</source>
+        <comment>cRaumthermostat</comment>
+        <translation>.Roomthermostat</translation>
+    </message>
+    <message>
+        <source>WW-Durchfluss</source>
+        <comment>cWWDurchfluss</comment>
+        <translation>DHW flow</translation>
+    </message>
+    <message>
+        <source>.Kesselpumpe</source>
+        <comment>cKesselpumpe</comment>
+        <translation>.Boiler pump</translation>
+    </message>
+    <message>
+        <source>.FS1 LDW</source>
+        <comment>cFS1_LDW</comment>
+        <translation>.FS1 APS</translation>
+    </message>
+    <message>
+        <source>.FS3 STB</source>
+        <comment>cFS3_STB</comment>
+        <translation>.FS3 STL</translation>
+    </message>
+    <message>
+        <source>.Umlenkventil WW</source>
+        <comment>cUmlenkventilWW</comment>
+        <translation>.Diverter valve DHW</translation>
+    </message>
+    <message>
+        <source>.Umlenkventil HZ</source>
+        <comment>cUmlenkventilHZ</comment>
+        <translation>.Diverter valve CH</translation>
+    </message>
+    <message>
+        <source>Kesseltemp. RL</source>
+        <comment>cKesseltempRL</comment>
+        <translation>Boiler temp. return</translation>
+    </message>
+    <message>
+        <source>Kesseltemp. VL</source>
+        <comment>cKesseltempVL</comment>
+        <translation>Boiler temp. flow</translation>
+    </message>
+    <message>
+        <source>PWM Gebläse</source>
+        <comment>cPWMGeblaese</comment>
+        <translation>PWM fan</translation>
+    </message>
+    <message>
+        <source>.Pumpe</source>
+        <comment>cPumpe</comment>
+        <translation>.pump</translation>
+    </message>
+    <message>
+        <source>.HZ-Betrieb</source>
+        <comment>cHZBetrieb</comment>
+        <translation>.CH operation</translation>
+    </message>
+    <message>
+        <source>.WW-Betrieb</source>
+        <comment>cWWBetrieb</comment>
+        <translation>.DHW-operation</translation>
+    </message>
+    <message>
+        <source>.Zapfen</source>
+        <comment>cZapfen</comment>
+        <translation>.DHW flow</translation>
+    </message>
+    <message>
+        <source>Abgastemp.</source>
+        <comment>cAbgasTemp</comment>
+        <translation>Exhaust fume temp.</translation>
+    </message>
+    <message>
+        <source>WW-Temp. Speicher</source>
+        <comment>cWWTempSpeicher</comment>
+        <translation>DHW current val (storage tank)</translation>
+    </message>
+    <message>
+        <source>Abregeltemp.</source>
+        <comment>cAbregelTemp</comment>
+        <translation>Decreasing temp.</translation>
+    </message>
+    <message>
+        <source>PWM Signal Pumpe</source>
+        <comment>cPWMSignalPumpe</comment>
+        <translation>PWM signal pump</translation>
+    </message>
+    <message>
+        <source>.WW-Pumpe</source>
+        <comment>cWWPumpe</comment>
+        <translation>.DHW pump</translation>
+    </message>
+    <message>
+        <source>.DG min</source>
+        <comment>cDGmin</comment>
+        <translation>.DG min</translation>
+    </message>
+    <message>
+        <source>.DG max/TC</source>
+        <comment>cDGmax</comment>
+        <translation>.DG max/TC</translation>
+    </message>
+    <message>
+        <source>.Rückmeldung Klappe</source>
+        <comment>cRueckmeldungKlappe</comment>
+        <translation>.Butterfly valve feedback</translation>
+    </message>
+    <message>
+        <source>.V3</source>
+        <comment>cV3</comment>
+        <translation>.V3</translation>
+    </message>
+    <message>
+        <source>.Klappe zu</source>
+        <comment>cKlappeZU</comment>
+        <translation>.Close air control valve</translation>
+    </message>
+    <message>
+        <source>.Klappe Zünd</source>
+        <comment>cKlappeZuend</comment>
+        <translation>.Air control valve ig. pos.</translation>
+    </message>
+    <message>
+        <source>.Klappe auf</source>
+        <comment>cKlappeAuf</comment>
+        <translation>.Open air control valve</translation>
+    </message>
+    <message>
+        <source>.Regelfreigabe</source>
+        <comment>cRegelfreigabe</comment>
+        <translation>.Control enable</translation>
+    </message>
+    <message>
+        <source>.Luftüberwachung</source>
+        <comment>cDL</comment>
+        <translation>.Air monitoring</translation>
+    </message>
+    <message>
+        <source>Modulationssollwert</source>
+        <comment>cModulationssollwert</comment>
+        <translation>Modulation setpoint</translation>
+    </message>
+    <message>
+        <source>.STB Test</source>
+        <comment>cSTBTEST</comment>
+        <translation>.STL test</translation>
+    </message>
+    <message>
+        <source>.Anlaufsignal</source>
+        <comment>cAnlaufsignal</comment>
+        <translation>.Start-up signal</translation>
+    </message>
+    <message>
+        <source>.Limit Start</source>
+        <comment>cLimitStart</comment>
+        <translation>.Limit start</translation>
+    </message>
+    <message>
+        <source>.Limit Betrieb</source>
+        <comment>cLimitBetrieb</comment>
+        <translation>.Limit operation</translation>
+    </message>
+    <message>
+        <source>.SK1 Relais</source>
+        <comment>cSK1Relais</comment>
+        <translation>.SK1 relay</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerTexts</name>
+    <message>
+        <source>%1 [%2]: Min=%3 ist nicht kleiner als Max=%4, gelesen als %5 und %6</source>
+        <translation>%1 [%2]: Min=%3 is not below Max=%4, read as %5 and %6</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden</source>
+        <translation>%1 cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3 weitere Werte sind unbrauchbar</source>
+        <translation>%1 [%2]: %3 more values are unusable</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist kein Datentyp, gelesen als SChar</source>
+        <translation>%1 [%2]: %3=%4 is no data type, read as SChar</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist keine Zahl, gelesen als %5</source>
+        <translation>%1 [%2]: %3=%4 is not a number, read as %5</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist negativ, keine Messgrößen gelesen</source>
+        <translation>%1 [%2]: %3=%4 is negative, no values read</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist mehr als %5, nur %5 Messgrößen gelesen</source>
+        <translation>%1 [%2]: %3=%4 is more than %5, only %5 values read</translation>
+    </message>
+</context>
+<context>
     <name>MessageTable</name>
     <message>
         <source>Ini-file not found. Quit program now.</source>
@@ -562,6 +1161,53 @@ Please check connection!</translation>
     <message>
         <source>Busstruktur</source>
         <translation>Busstructure</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDataSelect</name>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Zu viele Messgrößen ausgewählt!</source>
+        <translation>Too many values selected!</translation>
+    </message>
+    <message>
+        <source>Datenauswahl</source>
+        <translation>Select data</translation>
+    </message>
+    <message>
+        <source>Busteilnehmer</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Messgrößen</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Alle anwählen</source>
+        <translation>Set all &amp;values</translation>
+    </message>
+    <message>
+        <source>Alle &amp;Resetten</source>
+        <translation>&amp;Reset values</translation>
+    </message>
+    <message>
+        <source>&amp;Dicke Linien</source>
+        <translation>&amp;Thick lines</translation>
+    </message>
+    <message>
+        <source>temporäre Sicherungsdatei</source>
+        <translation>temporary data file (backup)</translation>
+    </message>
+    <message>
+        <source>&amp;Uebernehmen</source>
+        <translation>&amp;Accept</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,605 @@
     </message>
 </context>
 <context>
+    <name>LoggerCatalogue</name>
+    <message>
+        <source>Flammenstrom</source>
+        <comment>cFlammenstrom</comment>
+        <translation>Corriente de llama</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <comment>cTemperatur</comment>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>.Thermostat</source>
+        <comment>cThermostat</comment>
+        <translation>.Termostato</translation>
+    </message>
+    <message>
+        <source>.Fernentriegelung</source>
+        <comment>cFernentriegelung</comment>
+        <translation>.Rearme remoto</translation>
+    </message>
+    <message>
+        <source>.Ventilieren</source>
+        <comment>cVentilieren</comment>
+        <translation>.Ventilación</translation>
+    </message>
+    <message>
+        <source>.Flamme</source>
+        <comment>cFlamme</comment>
+        <translation>.Llama</translation>
+    </message>
+    <message>
+        <source>.GDW</source>
+        <comment>cGDW</comment>
+        <translation>.Presostato de gas</translation>
+    </message>
+    <message>
+        <source>.Windfahne</source>
+        <comment>cWindfahne</comment>
+        <translation>.Paleta de aire</translation>
+    </message>
+    <message>
+        <source>.Ventilieren 24V</source>
+        <comment>cVentilieren24V</comment>
+        <translation>.Ventilación 24V</translation>
+    </message>
+    <message>
+        <source>.Thermostat 24V</source>
+        <comment>cThermostat24V</comment>
+        <translation>.Termostato 24V</translation>
+    </message>
+    <message>
+        <source>.Zündung</source>
+        <comment>cZuendung</comment>
+        <translation>.Encendido</translation>
+    </message>
+    <message>
+        <source>.V1</source>
+        <comment>cV1</comment>
+        <translation>.V1</translation>
+    </message>
+    <message>
+        <source>.V2</source>
+        <comment>cV2</comment>
+        <translation>.V2</translation>
+    </message>
+    <message>
+        <source>.Umluft-Gebläse</source>
+        <comment>cUmluftGeblaese</comment>
+        <translation>.Ventilador de recirculación</translation>
+    </message>
+    <message>
+        <source>.Störung</source>
+        <comment>cStoerung</comment>
+        <translation>.Avería</translation>
+    </message>
+    <message>
+        <source>.Gebläse</source>
+        <comment>cGeblaese</comment>
+        <translation>.Ventilador</translation>
+    </message>
+    <message>
+        <source>.Sicherheitskette</source>
+        <comment>cSicherheitskette</comment>
+        <translation>.Cadena de seguridad</translation>
+    </message>
+    <message>
+        <source>.Hochtemp. Betrieb/DI</source>
+        <comment>cHochtemp_DI</comment>
+        <translation>.Alta temp./DI</translation>
+    </message>
+    <message>
+        <source>.Brenner Ein</source>
+        <comment>cBrennerEin</comment>
+        <translation>.Quemador encendido</translation>
+    </message>
+    <message>
+        <source>.Luftströmung/POC</source>
+        <comment>cLuftstroem_POC</comment>
+        <translation>.Flujo de aire/POC</translation>
+    </message>
+    <message>
+        <source>.Spülung</source>
+        <comment>cSpuelung</comment>
+        <translation>.Prebarrido</translation>
+    </message>
+    <message>
+        <source>.Ext. LV-Ansteuerung</source>
+        <comment>cExtLVAnsteuerung</comment>
+        <translation>.Válvula de aire ext.</translation>
+    </message>
+    <message>
+        <source>.Flammensignal</source>
+        <comment>cFlammensignal</comment>
+        <translation>.Señal de llama</translation>
+    </message>
+    <message>
+        <source>Abschaltschwelle</source>
+        <comment>cAbschaltschwelle</comment>
+        <translation>Umbral de desconexión</translation>
+    </message>
+    <message>
+        <source>.Zündtrafo</source>
+        <comment>cZuendtrafo</comment>
+        <translation>.Transformador de encendido</translation>
+    </message>
+    <message>
+        <source>.Gasventil V1</source>
+        <comment>cGasventilV1</comment>
+        <translation>.Válvula de gas V1</translation>
+    </message>
+    <message>
+        <source>.Gasventil V2</source>
+        <comment>cGasventilV2</comment>
+        <translation>.Válvula de gas V2</translation>
+    </message>
+    <message>
+        <source>.Luftventil</source>
+        <comment>cLuftventil</comment>
+        <translation>.Válvula de aire</translation>
+    </message>
+    <message>
+        <source>.Betriebsbereit</source>
+        <comment>cBetriebsbereit</comment>
+        <translation>.Listo para funcionar</translation>
+    </message>
+    <message>
+        <source>.Betrieb</source>
+        <comment>cBetrieb</comment>
+        <translation>.Señal de funcionamiento</translation>
+    </message>
+    <message>
+        <source>Sollwert</source>
+        <comment>cSollwert</comment>
+        <translation>Consigna</translation>
+    </message>
+    <message>
+        <source>Istwert</source>
+        <comment>cIstwert</comment>
+        <translation>Valor real</translation>
+    </message>
+    <message>
+        <source>Analogeingang</source>
+        <comment>cAnalogeingang</comment>
+        <translation>Entrada analógica</translation>
+    </message>
+    <message>
+        <source>.E1</source>
+        <comment>cE1</comment>
+        <translation>.E1</translation>
+    </message>
+    <message>
+        <source>.E2</source>
+        <comment>cE2</comment>
+        <translation>.E2</translation>
+    </message>
+    <message>
+        <source>.A1</source>
+        <comment>cA1</comment>
+        <translation>.S1</translation>
+    </message>
+    <message>
+        <source>.A2</source>
+        <comment>cA2</comment>
+        <translation>.S2</translation>
+    </message>
+    <message>
+        <source>.Stufe 1 Ein</source>
+        <comment>cStufe1Ein</comment>
+        <translation>.Arranque etapa 1</translation>
+    </message>
+    <message>
+        <source>.Stufe 2 Ein</source>
+        <comment>cStufe2Ein</comment>
+        <translation>.Arranque etapa 2</translation>
+    </message>
+    <message>
+        <source>.Betrieb Stufe 1</source>
+        <comment>cBetriebStufe1</comment>
+        <translation>.Funcionamiento etapa 1</translation>
+    </message>
+    <message>
+        <source>.Betrieb Stufe 2</source>
+        <comment>cBetriebStufe2</comment>
+        <translation>.Funcionamiento etapa 2</translation>
+    </message>
+    <message>
+        <source>.ZB Ein</source>
+        <comment>cZBEin</comment>
+        <translation>.Piloto encendido</translation>
+    </message>
+    <message>
+        <source>.HB Ein</source>
+        <comment>cHBEin</comment>
+        <translation>.Quemador principal encendido</translation>
+    </message>
+    <message>
+        <source>.Flammensignal ZB</source>
+        <comment>cFlammensignalZB</comment>
+        <translation>.Señal de llama piloto</translation>
+    </message>
+    <message>
+        <source>.Flammensignal HB</source>
+        <comment>cFlammensignalHB</comment>
+        <translation>.Señal de llama principal</translation>
+    </message>
+    <message>
+        <source>Flammenstrom ZB</source>
+        <comment>cFlammenstromZB</comment>
+        <translation>Corriente de llama piloto</translation>
+    </message>
+    <message>
+        <source>Flammenstrom HB</source>
+        <comment>cFlammenstromHB</comment>
+        <translation>Corriente de llama principal</translation>
+    </message>
+    <message>
+        <source>Abschaltschwelle ZB</source>
+        <comment>cAbschaltschwelleZB</comment>
+        <translation>Umbral de desconexión piloto</translation>
+    </message>
+    <message>
+        <source>Abschaltschwelle HB</source>
+        <comment>cAbschaltschwelleHB</comment>
+        <translation>Umbral de desconexión principal</translation>
+    </message>
+    <message>
+        <source>.Betrieb ZB</source>
+        <comment>cBetriebZB</comment>
+        <translation>.Funcionamiento piloto</translation>
+    </message>
+    <message>
+        <source>.Betrieb HB</source>
+        <comment>cBetriebHB</comment>
+        <translation>.Funcionamiento principal</translation>
+    </message>
+    <message>
+        <source>.Brenner 1 Ein</source>
+        <comment>cBr1Ein</comment>
+        <translation>.Quemador 1 encendido</translation>
+    </message>
+    <message>
+        <source>.Brenner 2 Ein</source>
+        <comment>cBr2Ein</comment>
+        <translation>.Quemador 2 encendido</translation>
+    </message>
+    <message>
+        <source>.Flammensignal Br 1</source>
+        <comment>cFlammensignalBr1</comment>
+        <translation>.Señal de llama 1</translation>
+    </message>
+    <message>
+        <source>.Flammensignal Br 2</source>
+        <comment>cFlammensignalBr2</comment>
+        <translation>.Señal de llama 2</translation>
+    </message>
+    <message>
+        <source>Flammenstrom Br 1</source>
+        <comment>cFlammenstromBr1</comment>
+        <translation>Corriente de llama 1</translation>
+    </message>
+    <message>
+        <source>Flammenstrom Br 2</source>
+        <comment>cFlammenstromBr2</comment>
+        <translation>Corriente de llama 2</translation>
+    </message>
+    <message>
+        <source>.Betrieb Brenner 1</source>
+        <comment>cBetriebBr1</comment>
+        <translation>.Funcionamiento quemador 1</translation>
+    </message>
+    <message>
+        <source>.Betrieb Brenner 2</source>
+        <comment>cBetriebBr2</comment>
+        <translation>.Funcionamiento quemador 2</translation>
+    </message>
+    <message>
+        <source>Kessel-Sollwert</source>
+        <comment>cKesselSollwert</comment>
+        <translation>Consigna caldera</translation>
+    </message>
+    <message>
+        <source>Kessel-Istwert</source>
+        <comment>cKesselIstwert</comment>
+        <translation>Valor real caldera</translation>
+    </message>
+    <message>
+        <source>Gebläse-Sollwert</source>
+        <comment>cGeblaeseSoll</comment>
+        <translation>Consigna ventilador</translation>
+    </message>
+    <message>
+        <source>Gebläsedrehzahl</source>
+        <comment>cGeblaesedrehz</comment>
+        <translation>Velocidad ventilador</translation>
+    </message>
+    <message>
+        <source>.Frostschutz</source>
+        <comment>cFrostschutz</comment>
+        <translation>.Protección antiheladas</translation>
+    </message>
+    <message>
+        <source>.Raumthermostat</source>
+        <comment>cRTH</comment>
+        <translation>.Termostato ambiente</translation>
+    </message>
+    <message>
+        <source>.LDW</source>
+        <comment>cLDW</comment>
+        <translation>.Presostato de aire</translation>
+    </message>
+    <message>
+        <source>.Ölvorwärmer</source>
+        <comment>cOelvorwaermer</comment>
+        <translation>.Precalentador de gasóleo</translation>
+    </message>
+    <message>
+        <source>.Ölvorwärmerkontakt</source>
+        <comment>cOelvorwaermerKontakt</comment>
+        <translation>.Contacto precalentador</translation>
+    </message>
+    <message>
+        <source>.Überwachungskontakt</source>
+        <comment>cUeberwachungskontakt</comment>
+        <translation>.Contacto de supervisión</translation>
+    </message>
+    <message>
+        <source>.Ventil (out)</source>
+        <comment>cVentilOut</comment>
+        <translation>.Válvula (salida)</translation>
+    </message>
+    <message>
+        <source>.Ventil (in)</source>
+        <comment>cVentilIn</comment>
+        <translation>.Válvula (entrada)</translation>
+    </message>
+    <message>
+        <source>Kessel-Temp.</source>
+        <comment>cKesselTemp</comment>
+        <translation>Temp. caldera</translation>
+    </message>
+    <message>
+        <source>WW-Sollwert</source>
+        <comment>cWWSollwert</comment>
+        <translation>Consigna ACS</translation>
+    </message>
+    <message>
+        <source>WW-Temp.</source>
+        <comment>cWWTemp</comment>
+        <translation>Temp. ACS</translation>
+    </message>
+    <message>
+        <source>Aussentemp.</source>
+        <comment>cAussentemp</comment>
+        <translation>Temp. exterior</translation>
+    </message>
+    <message>
+        <source>% Modulation Ventil</source>
+        <comment>cPWMModulationsventil</comment>
+        <translation>% Modulación válvula</translation>
+    </message>
+    <message>
+        <source>.Brenner/HZ</source>
+        <comment>cBrenner_HZ</comment>
+        <translation>.Quemador/calefacción</translation>
+    </message>
+    <message>
+        <source>.Brenner/WW</source>
+        <comment>cBrenner_WW</comment>
+        <translation>.Quemador/ACS</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <comment>cDruck</comment>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>.Raumthermostat</source>
+        <comment>cRaumthermostat</comment>
+        <translation>.Termostato de ambiente</translation>
+    </message>
+    <message>
+        <source>WW-Durchfluss</source>
+        <comment>cWWDurchfluss</comment>
+        <translation>Caudal ACS</translation>
+    </message>
+    <message>
+        <source>.Kesselpumpe</source>
+        <comment>cKesselpumpe</comment>
+        <translation>.Bomba caldera</translation>
+    </message>
+    <message>
+        <source>.FS1 LDW</source>
+        <comment>cFS1_LDW</comment>
+        <translation>.FS1 presostato aire</translation>
+    </message>
+    <message>
+        <source>.FS3 STB</source>
+        <comment>cFS3_STB</comment>
+        <translation>.FS3 limitador de seguridad</translation>
+    </message>
+    <message>
+        <source>.Umlenkventil WW</source>
+        <comment>cUmlenkventilWW</comment>
+        <translation>.Válvula de tres vías ACS</translation>
+    </message>
+    <message>
+        <source>.Umlenkventil HZ</source>
+        <comment>cUmlenkventilHZ</comment>
+        <translation>.Válvula de tres vías calefacción</translation>
+    </message>
+    <message>
+        <source>Kesseltemp. RL</source>
+        <comment>cKesseltempRL</comment>
+        <translation>Temp. caldera retorno</translation>
+    </message>
+    <message>
+        <source>Kesseltemp. VL</source>
+        <comment>cKesseltempVL</comment>
+        <translation>Temp. caldera impulsión</translation>
+    </message>
+    <message>
+        <source>PWM Gebläse</source>
+        <comment>cPWMGeblaese</comment>
+        <translation>PWM ventilador</translation>
+    </message>
+    <message>
+        <source>.Pumpe</source>
+        <comment>cPumpe</comment>
+        <translation>.Bomba</translation>
+    </message>
+    <message>
+        <source>.HZ-Betrieb</source>
+        <comment>cHZBetrieb</comment>
+        <translation>.Modo calefacción</translation>
+    </message>
+    <message>
+        <source>.WW-Betrieb</source>
+        <comment>cWWBetrieb</comment>
+        <translation>.Modo ACS</translation>
+    </message>
+    <message>
+        <source>.Zapfen</source>
+        <comment>cZapfen</comment>
+        <translation>.Extracción ACS</translation>
+    </message>
+    <message>
+        <source>Abgastemp.</source>
+        <comment>cAbgasTemp</comment>
+        <translation>Temp. humos</translation>
+    </message>
+    <message>
+        <source>WW-Temp. Speicher</source>
+        <comment>cWWTempSpeicher</comment>
+        <translation>Temp. ACS acumulador</translation>
+    </message>
+    <message>
+        <source>Abregeltemp.</source>
+        <comment>cAbregelTemp</comment>
+        <translation>Temp. de limitación</translation>
+    </message>
+    <message>
+        <source>PWM Signal Pumpe</source>
+        <comment>cPWMSignalPumpe</comment>
+        <translation>Señal PWM bomba</translation>
+    </message>
+    <message>
+        <source>.WW-Pumpe</source>
+        <comment>cWWPumpe</comment>
+        <translation>.Bomba ACS</translation>
+    </message>
+    <message>
+        <source>.DG min</source>
+        <comment>cDGmin</comment>
+        <translation>.DG min</translation>
+    </message>
+    <message>
+        <source>.DG max/TC</source>
+        <comment>cDGmax</comment>
+        <translation>.DG max/TC</translation>
+    </message>
+    <message>
+        <source>.Rückmeldung Klappe</source>
+        <comment>cRueckmeldungKlappe</comment>
+        <translation>.Confirmación clapeta</translation>
+    </message>
+    <message>
+        <source>.V3</source>
+        <comment>cV3</comment>
+        <translation>.V3</translation>
+    </message>
+    <message>
+        <source>.Klappe zu</source>
+        <comment>cKlappeZU</comment>
+        <translation>.Cerrar clapeta de aire</translation>
+    </message>
+    <message>
+        <source>.Klappe Zünd</source>
+        <comment>cKlappeZuend</comment>
+        <translation>.Clapeta de aire pos. encendido</translation>
+    </message>
+    <message>
+        <source>.Klappe auf</source>
+        <comment>cKlappeAuf</comment>
+        <translation>.Abrir clapeta de aire</translation>
+    </message>
+    <message>
+        <source>.Regelfreigabe</source>
+        <comment>cRegelfreigabe</comment>
+        <translation>.Habilitación regulación</translation>
+    </message>
+    <message>
+        <source>.Luftüberwachung</source>
+        <comment>cDL</comment>
+        <translation>.Supervisión de aire</translation>
+    </message>
+    <message>
+        <source>Modulationssollwert</source>
+        <comment>cModulationssollwert</comment>
+        <translation>Consigna de modulación</translation>
+    </message>
+    <message>
+        <source>.STB Test</source>
+        <comment>cSTBTEST</comment>
+        <translation>.Test limitador de seguridad</translation>
+    </message>
+    <message>
+        <source>.Anlaufsignal</source>
+        <comment>cAnlaufsignal</comment>
+        <translation>.Señal de arranque</translation>
+    </message>
+    <message>
+        <source>.Limit Start</source>
+        <comment>cLimitStart</comment>
+        <translation>.Límite arranque</translation>
+    </message>
+    <message>
+        <source>.Limit Betrieb</source>
+        <comment>cLimitBetrieb</comment>
+        <translation>.Límite funcionamiento</translation>
+    </message>
+    <message>
+        <source>.SK1 Relais</source>
+        <comment>cSK1Relais</comment>
+        <translation>.Relé SK1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerTexts</name>
+    <message>
+        <source>%1 [%2]: Min=%3 ist nicht kleiner als Max=%4, gelesen als %5 und %6</source>
+        <translation>%1 [%2]: Min=%3 no es menor que Max=%4, leídos como %5 y %6</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3 weitere Werte sind unbrauchbar</source>
+        <translation>%1 [%2]: otros %3 valores no son utilizables</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist kein Datentyp, gelesen als SChar</source>
+        <translation>%1 [%2]: %3=%4 no es un tipo de datos, leído como SChar</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist keine Zahl, gelesen als %5</source>
+        <translation>%1 [%2]: %3=%4 no es un número, leído como %5</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist negativ, keine Messgrößen gelesen</source>
+        <translation>%1 [%2]: %3=%4 es negativo, no se leyó ningún valor</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist mehr als %5, nur %5 Messgrößen gelesen</source>
+        <translation>%1 [%2]: %3=%4 es mayor que %5, solo se leyeron %5 valores</translation>
+    </message>
+</context>
+<context>
     <name>MessageTable</name>
     <message>
         <source>Ini-file not found. Quit program now.</source>
@@ -562,6 +1161,53 @@ Please check connection!</source>
     <message>
         <source>Busstruktur</source>
         <translation>Estructura del bus</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDataSelect</name>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Zu viele Messgrößen ausgewählt!</source>
+        <translation>¡Demasiados valores seleccionados!</translation>
+    </message>
+    <message>
+        <source>Datenauswahl</source>
+        <translation>Selección de datos</translation>
+    </message>
+    <message>
+        <source>Busteilnehmer</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Messgrößen</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Alle anwählen</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Alle &amp;Resetten</source>
+        <translation>&amp;Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>&amp;Dicke Linien</source>
+        <translation>&amp;Líneas gruesas</translation>
+    </message>
+    <message>
+        <source>temporäre Sicherungsdatei</source>
+        <translation>archivo de seguridad temporal</translation>
+    </message>
+    <message>
+        <source>&amp;Uebernehmen</source>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,605 @@
     </message>
 </context>
 <context>
+    <name>LoggerCatalogue</name>
+    <message>
+        <source>Flammenstrom</source>
+        <comment>cFlammenstrom</comment>
+        <translation>Courant de flamme</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <comment>cTemperatur</comment>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>.Thermostat</source>
+        <comment>cThermostat</comment>
+        <translation>.Thermostat</translation>
+    </message>
+    <message>
+        <source>.Fernentriegelung</source>
+        <comment>cFernentriegelung</comment>
+        <translation>.Réarmement à distance</translation>
+    </message>
+    <message>
+        <source>.Ventilieren</source>
+        <comment>cVentilieren</comment>
+        <translation>.Ventilation</translation>
+    </message>
+    <message>
+        <source>.Flamme</source>
+        <comment>cFlamme</comment>
+        <translation>.Flamme</translation>
+    </message>
+    <message>
+        <source>.GDW</source>
+        <comment>cGDW</comment>
+        <translation>.Pressostat gaz</translation>
+    </message>
+    <message>
+        <source>.Windfahne</source>
+        <comment>cWindfahne</comment>
+        <translation>.Palette d&apos;air</translation>
+    </message>
+    <message>
+        <source>.Ventilieren 24V</source>
+        <comment>cVentilieren24V</comment>
+        <translation>.Ventilation 24V</translation>
+    </message>
+    <message>
+        <source>.Thermostat 24V</source>
+        <comment>cThermostat24V</comment>
+        <translation>.Thermostat 24V</translation>
+    </message>
+    <message>
+        <source>.Zündung</source>
+        <comment>cZuendung</comment>
+        <translation>.Allumage</translation>
+    </message>
+    <message>
+        <source>.V1</source>
+        <comment>cV1</comment>
+        <translation>.V1</translation>
+    </message>
+    <message>
+        <source>.V2</source>
+        <comment>cV2</comment>
+        <translation>.V2</translation>
+    </message>
+    <message>
+        <source>.Umluft-Gebläse</source>
+        <comment>cUmluftGeblaese</comment>
+        <translation>.Ventilateur de recirculation</translation>
+    </message>
+    <message>
+        <source>.Störung</source>
+        <comment>cStoerung</comment>
+        <translation>.Défaut</translation>
+    </message>
+    <message>
+        <source>.Gebläse</source>
+        <comment>cGeblaese</comment>
+        <translation>.Ventilateur</translation>
+    </message>
+    <message>
+        <source>.Sicherheitskette</source>
+        <comment>cSicherheitskette</comment>
+        <translation>.Chaîne de sécurité</translation>
+    </message>
+    <message>
+        <source>.Hochtemp. Betrieb/DI</source>
+        <comment>cHochtemp_DI</comment>
+        <translation>.Haute temp./DI</translation>
+    </message>
+    <message>
+        <source>.Brenner Ein</source>
+        <comment>cBrennerEin</comment>
+        <translation>.Brûleur en marche</translation>
+    </message>
+    <message>
+        <source>.Luftströmung/POC</source>
+        <comment>cLuftstroem_POC</comment>
+        <translation>.Débit d&apos;air/POC</translation>
+    </message>
+    <message>
+        <source>.Spülung</source>
+        <comment>cSpuelung</comment>
+        <translation>.Préventilation</translation>
+    </message>
+    <message>
+        <source>.Ext. LV-Ansteuerung</source>
+        <comment>cExtLVAnsteuerung</comment>
+        <translation>.Vanne d&apos;air ext.</translation>
+    </message>
+    <message>
+        <source>.Flammensignal</source>
+        <comment>cFlammensignal</comment>
+        <translation>.Signal de flamme</translation>
+    </message>
+    <message>
+        <source>Abschaltschwelle</source>
+        <comment>cAbschaltschwelle</comment>
+        <translation>Seuil de coupure</translation>
+    </message>
+    <message>
+        <source>.Zündtrafo</source>
+        <comment>cZuendtrafo</comment>
+        <translation>.Transformateur d&apos;allumage</translation>
+    </message>
+    <message>
+        <source>.Gasventil V1</source>
+        <comment>cGasventilV1</comment>
+        <translation>.Vanne gaz V1</translation>
+    </message>
+    <message>
+        <source>.Gasventil V2</source>
+        <comment>cGasventilV2</comment>
+        <translation>.Vanne gaz V2</translation>
+    </message>
+    <message>
+        <source>.Luftventil</source>
+        <comment>cLuftventil</comment>
+        <translation>.Vanne d&apos;air</translation>
+    </message>
+    <message>
+        <source>.Betriebsbereit</source>
+        <comment>cBetriebsbereit</comment>
+        <translation>.Prêt</translation>
+    </message>
+    <message>
+        <source>.Betrieb</source>
+        <comment>cBetrieb</comment>
+        <translation>.Signal de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Sollwert</source>
+        <comment>cSollwert</comment>
+        <translation>Consigne</translation>
+    </message>
+    <message>
+        <source>Istwert</source>
+        <comment>cIstwert</comment>
+        <translation>Valeur réelle</translation>
+    </message>
+    <message>
+        <source>Analogeingang</source>
+        <comment>cAnalogeingang</comment>
+        <translation>Entrée analogique</translation>
+    </message>
+    <message>
+        <source>.E1</source>
+        <comment>cE1</comment>
+        <translation>.E1</translation>
+    </message>
+    <message>
+        <source>.E2</source>
+        <comment>cE2</comment>
+        <translation>.E2</translation>
+    </message>
+    <message>
+        <source>.A1</source>
+        <comment>cA1</comment>
+        <translation>.S1</translation>
+    </message>
+    <message>
+        <source>.A2</source>
+        <comment>cA2</comment>
+        <translation>.S2</translation>
+    </message>
+    <message>
+        <source>.Stufe 1 Ein</source>
+        <comment>cStufe1Ein</comment>
+        <translation>.Démarrage allure 1</translation>
+    </message>
+    <message>
+        <source>.Stufe 2 Ein</source>
+        <comment>cStufe2Ein</comment>
+        <translation>.Démarrage allure 2</translation>
+    </message>
+    <message>
+        <source>.Betrieb Stufe 1</source>
+        <comment>cBetriebStufe1</comment>
+        <translation>.Fonctionnement allure 1</translation>
+    </message>
+    <message>
+        <source>.Betrieb Stufe 2</source>
+        <comment>cBetriebStufe2</comment>
+        <translation>.Fonctionnement allure 2</translation>
+    </message>
+    <message>
+        <source>.ZB Ein</source>
+        <comment>cZBEin</comment>
+        <translation>.Brûleur pilote en marche</translation>
+    </message>
+    <message>
+        <source>.HB Ein</source>
+        <comment>cHBEin</comment>
+        <translation>.Brûleur principal en marche</translation>
+    </message>
+    <message>
+        <source>.Flammensignal ZB</source>
+        <comment>cFlammensignalZB</comment>
+        <translation>.Signal de flamme pilote</translation>
+    </message>
+    <message>
+        <source>.Flammensignal HB</source>
+        <comment>cFlammensignalHB</comment>
+        <translation>.Signal de flamme principal</translation>
+    </message>
+    <message>
+        <source>Flammenstrom ZB</source>
+        <comment>cFlammenstromZB</comment>
+        <translation>Courant de flamme pilote</translation>
+    </message>
+    <message>
+        <source>Flammenstrom HB</source>
+        <comment>cFlammenstromHB</comment>
+        <translation>Courant de flamme principal</translation>
+    </message>
+    <message>
+        <source>Abschaltschwelle ZB</source>
+        <comment>cAbschaltschwelleZB</comment>
+        <translation>Seuil de coupure pilote</translation>
+    </message>
+    <message>
+        <source>Abschaltschwelle HB</source>
+        <comment>cAbschaltschwelleHB</comment>
+        <translation>Seuil de coupure principal</translation>
+    </message>
+    <message>
+        <source>.Betrieb ZB</source>
+        <comment>cBetriebZB</comment>
+        <translation>.Fonctionnement pilote</translation>
+    </message>
+    <message>
+        <source>.Betrieb HB</source>
+        <comment>cBetriebHB</comment>
+        <translation>.Fonctionnement principal</translation>
+    </message>
+    <message>
+        <source>.Brenner 1 Ein</source>
+        <comment>cBr1Ein</comment>
+        <translation>.Brûleur 1 en marche</translation>
+    </message>
+    <message>
+        <source>.Brenner 2 Ein</source>
+        <comment>cBr2Ein</comment>
+        <translation>.Brûleur 2 en marche</translation>
+    </message>
+    <message>
+        <source>.Flammensignal Br 1</source>
+        <comment>cFlammensignalBr1</comment>
+        <translation>.Signal de flamme 1</translation>
+    </message>
+    <message>
+        <source>.Flammensignal Br 2</source>
+        <comment>cFlammensignalBr2</comment>
+        <translation>.Signal de flamme 2</translation>
+    </message>
+    <message>
+        <source>Flammenstrom Br 1</source>
+        <comment>cFlammenstromBr1</comment>
+        <translation>Courant de flamme 1</translation>
+    </message>
+    <message>
+        <source>Flammenstrom Br 2</source>
+        <comment>cFlammenstromBr2</comment>
+        <translation>Courant de flamme 2</translation>
+    </message>
+    <message>
+        <source>.Betrieb Brenner 1</source>
+        <comment>cBetriebBr1</comment>
+        <translation>.Fonctionnement brûleur 1</translation>
+    </message>
+    <message>
+        <source>.Betrieb Brenner 2</source>
+        <comment>cBetriebBr2</comment>
+        <translation>.Fonctionnement brûleur 2</translation>
+    </message>
+    <message>
+        <source>Kessel-Sollwert</source>
+        <comment>cKesselSollwert</comment>
+        <translation>Consigne chaudière</translation>
+    </message>
+    <message>
+        <source>Kessel-Istwert</source>
+        <comment>cKesselIstwert</comment>
+        <translation>Valeur réelle chaudière</translation>
+    </message>
+    <message>
+        <source>Gebläse-Sollwert</source>
+        <comment>cGeblaeseSoll</comment>
+        <translation>Consigne ventilateur</translation>
+    </message>
+    <message>
+        <source>Gebläsedrehzahl</source>
+        <comment>cGeblaesedrehz</comment>
+        <translation>Vitesse ventilateur</translation>
+    </message>
+    <message>
+        <source>.Frostschutz</source>
+        <comment>cFrostschutz</comment>
+        <translation>.Protection antigel</translation>
+    </message>
+    <message>
+        <source>.Raumthermostat</source>
+        <comment>cRTH</comment>
+        <translation>.Thermostat d&apos;ambiance</translation>
+    </message>
+    <message>
+        <source>.LDW</source>
+        <comment>cLDW</comment>
+        <translation>.Pressostat air</translation>
+    </message>
+    <message>
+        <source>.Ölvorwärmer</source>
+        <comment>cOelvorwaermer</comment>
+        <translation>.Réchauffeur fioul</translation>
+    </message>
+    <message>
+        <source>.Ölvorwärmerkontakt</source>
+        <comment>cOelvorwaermerKontakt</comment>
+        <translation>.Contact réchauffeur</translation>
+    </message>
+    <message>
+        <source>.Überwachungskontakt</source>
+        <comment>cUeberwachungskontakt</comment>
+        <translation>.Contact de surveillance</translation>
+    </message>
+    <message>
+        <source>.Ventil (out)</source>
+        <comment>cVentilOut</comment>
+        <translation>.Vanne (sortie)</translation>
+    </message>
+    <message>
+        <source>.Ventil (in)</source>
+        <comment>cVentilIn</comment>
+        <translation>.Vanne (entrée)</translation>
+    </message>
+    <message>
+        <source>Kessel-Temp.</source>
+        <comment>cKesselTemp</comment>
+        <translation>Temp. chaudière</translation>
+    </message>
+    <message>
+        <source>WW-Sollwert</source>
+        <comment>cWWSollwert</comment>
+        <translation>Consigne ECS</translation>
+    </message>
+    <message>
+        <source>WW-Temp.</source>
+        <comment>cWWTemp</comment>
+        <translation>Temp. ECS</translation>
+    </message>
+    <message>
+        <source>Aussentemp.</source>
+        <comment>cAussentemp</comment>
+        <translation>Temp. extérieure</translation>
+    </message>
+    <message>
+        <source>% Modulation Ventil</source>
+        <comment>cPWMModulationsventil</comment>
+        <translation>% Modulation vanne</translation>
+    </message>
+    <message>
+        <source>.Brenner/HZ</source>
+        <comment>cBrenner_HZ</comment>
+        <translation>.Brûleur/chauffage</translation>
+    </message>
+    <message>
+        <source>.Brenner/WW</source>
+        <comment>cBrenner_WW</comment>
+        <translation>.Brûleur/ECS</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <comment>cDruck</comment>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>.Raumthermostat</source>
+        <comment>cRaumthermostat</comment>
+        <translation>.Thermostat ambiant</translation>
+    </message>
+    <message>
+        <source>WW-Durchfluss</source>
+        <comment>cWWDurchfluss</comment>
+        <translation>Débit ECS</translation>
+    </message>
+    <message>
+        <source>.Kesselpumpe</source>
+        <comment>cKesselpumpe</comment>
+        <translation>.Pompe chaudière</translation>
+    </message>
+    <message>
+        <source>.FS1 LDW</source>
+        <comment>cFS1_LDW</comment>
+        <translation>.FS1 pressostat air</translation>
+    </message>
+    <message>
+        <source>.FS3 STB</source>
+        <comment>cFS3_STB</comment>
+        <translation>.FS3 limiteur de sécurité</translation>
+    </message>
+    <message>
+        <source>.Umlenkventil WW</source>
+        <comment>cUmlenkventilWW</comment>
+        <translation>.Vanne d&apos;inversion ECS</translation>
+    </message>
+    <message>
+        <source>.Umlenkventil HZ</source>
+        <comment>cUmlenkventilHZ</comment>
+        <translation>.Vanne d&apos;inversion chauffage</translation>
+    </message>
+    <message>
+        <source>Kesseltemp. RL</source>
+        <comment>cKesseltempRL</comment>
+        <translation>Temp. chaudière retour</translation>
+    </message>
+    <message>
+        <source>Kesseltemp. VL</source>
+        <comment>cKesseltempVL</comment>
+        <translation>Temp. chaudière départ</translation>
+    </message>
+    <message>
+        <source>PWM Gebläse</source>
+        <comment>cPWMGeblaese</comment>
+        <translation>PWM ventilateur</translation>
+    </message>
+    <message>
+        <source>.Pumpe</source>
+        <comment>cPumpe</comment>
+        <translation>.Pompe</translation>
+    </message>
+    <message>
+        <source>.HZ-Betrieb</source>
+        <comment>cHZBetrieb</comment>
+        <translation>.Mode chauffage</translation>
+    </message>
+    <message>
+        <source>.WW-Betrieb</source>
+        <comment>cWWBetrieb</comment>
+        <translation>.Mode ECS</translation>
+    </message>
+    <message>
+        <source>.Zapfen</source>
+        <comment>cZapfen</comment>
+        <translation>.Puisage ECS</translation>
+    </message>
+    <message>
+        <source>Abgastemp.</source>
+        <comment>cAbgasTemp</comment>
+        <translation>Temp. fumées</translation>
+    </message>
+    <message>
+        <source>WW-Temp. Speicher</source>
+        <comment>cWWTempSpeicher</comment>
+        <translation>Temp. ECS ballon</translation>
+    </message>
+    <message>
+        <source>Abregeltemp.</source>
+        <comment>cAbregelTemp</comment>
+        <translation>Temp. de limitation</translation>
+    </message>
+    <message>
+        <source>PWM Signal Pumpe</source>
+        <comment>cPWMSignalPumpe</comment>
+        <translation>Signal PWM pompe</translation>
+    </message>
+    <message>
+        <source>.WW-Pumpe</source>
+        <comment>cWWPumpe</comment>
+        <translation>.Pompe ECS</translation>
+    </message>
+    <message>
+        <source>.DG min</source>
+        <comment>cDGmin</comment>
+        <translation>.DG min</translation>
+    </message>
+    <message>
+        <source>.DG max/TC</source>
+        <comment>cDGmax</comment>
+        <translation>.DG max/TC</translation>
+    </message>
+    <message>
+        <source>.Rückmeldung Klappe</source>
+        <comment>cRueckmeldungKlappe</comment>
+        <translation>.Retour volet</translation>
+    </message>
+    <message>
+        <source>.V3</source>
+        <comment>cV3</comment>
+        <translation>.V3</translation>
+    </message>
+    <message>
+        <source>.Klappe zu</source>
+        <comment>cKlappeZU</comment>
+        <translation>.Fermer volet d&apos;air</translation>
+    </message>
+    <message>
+        <source>.Klappe Zünd</source>
+        <comment>cKlappeZuend</comment>
+        <translation>.Volet d&apos;air pos. allumage</translation>
+    </message>
+    <message>
+        <source>.Klappe auf</source>
+        <comment>cKlappeAuf</comment>
+        <translation>.Ouvrir volet d&apos;air</translation>
+    </message>
+    <message>
+        <source>.Regelfreigabe</source>
+        <comment>cRegelfreigabe</comment>
+        <translation>.Validation régulation</translation>
+    </message>
+    <message>
+        <source>.Luftüberwachung</source>
+        <comment>cDL</comment>
+        <translation>.Surveillance d&apos;air</translation>
+    </message>
+    <message>
+        <source>Modulationssollwert</source>
+        <comment>cModulationssollwert</comment>
+        <translation>Consigne de modulation</translation>
+    </message>
+    <message>
+        <source>.STB Test</source>
+        <comment>cSTBTEST</comment>
+        <translation>.Test limiteur de sécurité</translation>
+    </message>
+    <message>
+        <source>.Anlaufsignal</source>
+        <comment>cAnlaufsignal</comment>
+        <translation>.Signal de démarrage</translation>
+    </message>
+    <message>
+        <source>.Limit Start</source>
+        <comment>cLimitStart</comment>
+        <translation>.Limite démarrage</translation>
+    </message>
+    <message>
+        <source>.Limit Betrieb</source>
+        <comment>cLimitBetrieb</comment>
+        <translation>.Limite fonctionnement</translation>
+    </message>
+    <message>
+        <source>.SK1 Relais</source>
+        <comment>cSK1Relais</comment>
+        <translation>.Relais SK1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerTexts</name>
+    <message>
+        <source>%1 [%2]: Min=%3 ist nicht kleiner als Max=%4, gelesen als %5 und %6</source>
+        <translation>%1 [%2] : Min=%3 n&apos;est pas inférieur à Max=%4, lus comme %5 et %6</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden</source>
+        <translation>%1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3 weitere Werte sind unbrauchbar</source>
+        <translation>%1 [%2] : %3 autres valeurs sont inutilisables</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist kein Datentyp, gelesen als SChar</source>
+        <translation>%1 [%2] : %3=%4 n&apos;est pas un type de données, lu comme SChar</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist keine Zahl, gelesen als %5</source>
+        <translation>%1 [%2] : %3=%4 n&apos;est pas un nombre, lu comme %5</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist negativ, keine Messgrößen gelesen</source>
+        <translation>%1 [%2] : %3=%4 est négatif, aucune valeur lue</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist mehr als %5, nur %5 Messgrößen gelesen</source>
+        <translation>%1 [%2] : %3=%4 dépasse %5, seules %5 valeurs lues</translation>
+    </message>
+</context>
+<context>
     <name>MessageTable</name>
     <message>
         <source>Ini-file not found. Quit program now.</source>
@@ -562,6 +1161,53 @@ Veuillez vérifier la connexion !</translation>
     <message>
         <source>Busstruktur</source>
         <translation>Structure du bus</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDataSelect</name>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Zu viele Messgrößen ausgewählt!</source>
+        <translation>Trop de valeurs sélectionnées !</translation>
+    </message>
+    <message>
+        <source>Datenauswahl</source>
+        <translation>Sélection des données</translation>
+    </message>
+    <message>
+        <source>Busteilnehmer</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Messgrößen</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Alle anwählen</source>
+        <translation>Tout &amp;sélectionner</translation>
+    </message>
+    <message>
+        <source>Alle &amp;Resetten</source>
+        <translation>Tout &amp;désélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Dicke Linien</source>
+        <translation>&amp;Lignes épaisses</translation>
+    </message>
+    <message>
+        <source>temporäre Sicherungsdatei</source>
+        <translation>fichier de sauvegarde temporaire</translation>
+    </message>
+    <message>
+        <source>&amp;Uebernehmen</source>
+        <translation>&amp;Accepter</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,605 @@
     </message>
 </context>
 <context>
+    <name>LoggerCatalogue</name>
+    <message>
+        <source>Flammenstrom</source>
+        <comment>cFlammenstrom</comment>
+        <translation>Corrente di fiamma</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <comment>cTemperatur</comment>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>.Thermostat</source>
+        <comment>cThermostat</comment>
+        <translation>.Termostato</translation>
+    </message>
+    <message>
+        <source>.Fernentriegelung</source>
+        <comment>cFernentriegelung</comment>
+        <translation>.Sblocco remoto</translation>
+    </message>
+    <message>
+        <source>.Ventilieren</source>
+        <comment>cVentilieren</comment>
+        <translation>.Ventilazione</translation>
+    </message>
+    <message>
+        <source>.Flamme</source>
+        <comment>cFlamme</comment>
+        <translation>.Fiamma</translation>
+    </message>
+    <message>
+        <source>.GDW</source>
+        <comment>cGDW</comment>
+        <translation>.Pressostato gas</translation>
+    </message>
+    <message>
+        <source>.Windfahne</source>
+        <comment>cWindfahne</comment>
+        <translation>.Paletta aria</translation>
+    </message>
+    <message>
+        <source>.Ventilieren 24V</source>
+        <comment>cVentilieren24V</comment>
+        <translation>.Ventilazione 24V</translation>
+    </message>
+    <message>
+        <source>.Thermostat 24V</source>
+        <comment>cThermostat24V</comment>
+        <translation>.Termostato 24V</translation>
+    </message>
+    <message>
+        <source>.Zündung</source>
+        <comment>cZuendung</comment>
+        <translation>.Accensione</translation>
+    </message>
+    <message>
+        <source>.V1</source>
+        <comment>cV1</comment>
+        <translation>.V1</translation>
+    </message>
+    <message>
+        <source>.V2</source>
+        <comment>cV2</comment>
+        <translation>.V2</translation>
+    </message>
+    <message>
+        <source>.Umluft-Gebläse</source>
+        <comment>cUmluftGeblaese</comment>
+        <translation>.Ventilatore di ricircolo</translation>
+    </message>
+    <message>
+        <source>.Störung</source>
+        <comment>cStoerung</comment>
+        <translation>.Guasto</translation>
+    </message>
+    <message>
+        <source>.Gebläse</source>
+        <comment>cGeblaese</comment>
+        <translation>.Ventilatore</translation>
+    </message>
+    <message>
+        <source>.Sicherheitskette</source>
+        <comment>cSicherheitskette</comment>
+        <translation>.Catena di sicurezza</translation>
+    </message>
+    <message>
+        <source>.Hochtemp. Betrieb/DI</source>
+        <comment>cHochtemp_DI</comment>
+        <translation>.Alta temp./DI</translation>
+    </message>
+    <message>
+        <source>.Brenner Ein</source>
+        <comment>cBrennerEin</comment>
+        <translation>.Bruciatore acceso</translation>
+    </message>
+    <message>
+        <source>.Luftströmung/POC</source>
+        <comment>cLuftstroem_POC</comment>
+        <translation>.Flusso d&apos;aria/POC</translation>
+    </message>
+    <message>
+        <source>.Spülung</source>
+        <comment>cSpuelung</comment>
+        <translation>.Preventilazione</translation>
+    </message>
+    <message>
+        <source>.Ext. LV-Ansteuerung</source>
+        <comment>cExtLVAnsteuerung</comment>
+        <translation>.Valvola aria est.</translation>
+    </message>
+    <message>
+        <source>.Flammensignal</source>
+        <comment>cFlammensignal</comment>
+        <translation>.Segnale di fiamma</translation>
+    </message>
+    <message>
+        <source>Abschaltschwelle</source>
+        <comment>cAbschaltschwelle</comment>
+        <translation>Soglia di spegnimento</translation>
+    </message>
+    <message>
+        <source>.Zündtrafo</source>
+        <comment>cZuendtrafo</comment>
+        <translation>.Trasformatore di accensione</translation>
+    </message>
+    <message>
+        <source>.Gasventil V1</source>
+        <comment>cGasventilV1</comment>
+        <translation>.Valvola gas V1</translation>
+    </message>
+    <message>
+        <source>.Gasventil V2</source>
+        <comment>cGasventilV2</comment>
+        <translation>.Valvola gas V2</translation>
+    </message>
+    <message>
+        <source>.Luftventil</source>
+        <comment>cLuftventil</comment>
+        <translation>.Valvola aria</translation>
+    </message>
+    <message>
+        <source>.Betriebsbereit</source>
+        <comment>cBetriebsbereit</comment>
+        <translation>.Pronto</translation>
+    </message>
+    <message>
+        <source>.Betrieb</source>
+        <comment>cBetrieb</comment>
+        <translation>.Segnale di funzionamento</translation>
+    </message>
+    <message>
+        <source>Sollwert</source>
+        <comment>cSollwert</comment>
+        <translation>Valore nominale</translation>
+    </message>
+    <message>
+        <source>Istwert</source>
+        <comment>cIstwert</comment>
+        <translation>Valore reale</translation>
+    </message>
+    <message>
+        <source>Analogeingang</source>
+        <comment>cAnalogeingang</comment>
+        <translation>Ingresso analogico</translation>
+    </message>
+    <message>
+        <source>.E1</source>
+        <comment>cE1</comment>
+        <translation>.I1</translation>
+    </message>
+    <message>
+        <source>.E2</source>
+        <comment>cE2</comment>
+        <translation>.I2</translation>
+    </message>
+    <message>
+        <source>.A1</source>
+        <comment>cA1</comment>
+        <translation>.U1</translation>
+    </message>
+    <message>
+        <source>.A2</source>
+        <comment>cA2</comment>
+        <translation>.U2</translation>
+    </message>
+    <message>
+        <source>.Stufe 1 Ein</source>
+        <comment>cStufe1Ein</comment>
+        <translation>.Avvio stadio 1</translation>
+    </message>
+    <message>
+        <source>.Stufe 2 Ein</source>
+        <comment>cStufe2Ein</comment>
+        <translation>.Avvio stadio 2</translation>
+    </message>
+    <message>
+        <source>.Betrieb Stufe 1</source>
+        <comment>cBetriebStufe1</comment>
+        <translation>.Funzionamento stadio 1</translation>
+    </message>
+    <message>
+        <source>.Betrieb Stufe 2</source>
+        <comment>cBetriebStufe2</comment>
+        <translation>.Funzionamento stadio 2</translation>
+    </message>
+    <message>
+        <source>.ZB Ein</source>
+        <comment>cZBEin</comment>
+        <translation>.Pilota acceso</translation>
+    </message>
+    <message>
+        <source>.HB Ein</source>
+        <comment>cHBEin</comment>
+        <translation>.Bruciatore principale acceso</translation>
+    </message>
+    <message>
+        <source>.Flammensignal ZB</source>
+        <comment>cFlammensignalZB</comment>
+        <translation>.Segnale di fiamma pilota</translation>
+    </message>
+    <message>
+        <source>.Flammensignal HB</source>
+        <comment>cFlammensignalHB</comment>
+        <translation>.Segnale di fiamma principale</translation>
+    </message>
+    <message>
+        <source>Flammenstrom ZB</source>
+        <comment>cFlammenstromZB</comment>
+        <translation>Corrente di fiamma pilota</translation>
+    </message>
+    <message>
+        <source>Flammenstrom HB</source>
+        <comment>cFlammenstromHB</comment>
+        <translation>Corrente di fiamma principale</translation>
+    </message>
+    <message>
+        <source>Abschaltschwelle ZB</source>
+        <comment>cAbschaltschwelleZB</comment>
+        <translation>Soglia di spegnimento pilota</translation>
+    </message>
+    <message>
+        <source>Abschaltschwelle HB</source>
+        <comment>cAbschaltschwelleHB</comment>
+        <translation>Soglia di spegnimento principale</translation>
+    </message>
+    <message>
+        <source>.Betrieb ZB</source>
+        <comment>cBetriebZB</comment>
+        <translation>.Funzionamento pilota</translation>
+    </message>
+    <message>
+        <source>.Betrieb HB</source>
+        <comment>cBetriebHB</comment>
+        <translation>.Funzionamento principale</translation>
+    </message>
+    <message>
+        <source>.Brenner 1 Ein</source>
+        <comment>cBr1Ein</comment>
+        <translation>.Bruciatore 1 acceso</translation>
+    </message>
+    <message>
+        <source>.Brenner 2 Ein</source>
+        <comment>cBr2Ein</comment>
+        <translation>.Bruciatore 2 acceso</translation>
+    </message>
+    <message>
+        <source>.Flammensignal Br 1</source>
+        <comment>cFlammensignalBr1</comment>
+        <translation>.Segnale di fiamma 1</translation>
+    </message>
+    <message>
+        <source>.Flammensignal Br 2</source>
+        <comment>cFlammensignalBr2</comment>
+        <translation>.Segnale di fiamma 2</translation>
+    </message>
+    <message>
+        <source>Flammenstrom Br 1</source>
+        <comment>cFlammenstromBr1</comment>
+        <translation>Corrente di fiamma 1</translation>
+    </message>
+    <message>
+        <source>Flammenstrom Br 2</source>
+        <comment>cFlammenstromBr2</comment>
+        <translation>Corrente di fiamma 2</translation>
+    </message>
+    <message>
+        <source>.Betrieb Brenner 1</source>
+        <comment>cBetriebBr1</comment>
+        <translation>.Funzionamento bruciatore 1</translation>
+    </message>
+    <message>
+        <source>.Betrieb Brenner 2</source>
+        <comment>cBetriebBr2</comment>
+        <translation>.Funzionamento bruciatore 2</translation>
+    </message>
+    <message>
+        <source>Kessel-Sollwert</source>
+        <comment>cKesselSollwert</comment>
+        <translation>Valore nominale caldaia</translation>
+    </message>
+    <message>
+        <source>Kessel-Istwert</source>
+        <comment>cKesselIstwert</comment>
+        <translation>Valore reale caldaia</translation>
+    </message>
+    <message>
+        <source>Gebläse-Sollwert</source>
+        <comment>cGeblaeseSoll</comment>
+        <translation>Valore nominale ventilatore</translation>
+    </message>
+    <message>
+        <source>Gebläsedrehzahl</source>
+        <comment>cGeblaesedrehz</comment>
+        <translation>Velocità ventilatore</translation>
+    </message>
+    <message>
+        <source>.Frostschutz</source>
+        <comment>cFrostschutz</comment>
+        <translation>.Protezione antigelo</translation>
+    </message>
+    <message>
+        <source>.Raumthermostat</source>
+        <comment>cRTH</comment>
+        <translation>.Termostato ambiente</translation>
+    </message>
+    <message>
+        <source>.LDW</source>
+        <comment>cLDW</comment>
+        <translation>.Pressostato aria</translation>
+    </message>
+    <message>
+        <source>.Ölvorwärmer</source>
+        <comment>cOelvorwaermer</comment>
+        <translation>.Preriscaldatore olio</translation>
+    </message>
+    <message>
+        <source>.Ölvorwärmerkontakt</source>
+        <comment>cOelvorwaermerKontakt</comment>
+        <translation>.Contatto preriscaldatore</translation>
+    </message>
+    <message>
+        <source>.Überwachungskontakt</source>
+        <comment>cUeberwachungskontakt</comment>
+        <translation>.Contatto di sorveglianza</translation>
+    </message>
+    <message>
+        <source>.Ventil (out)</source>
+        <comment>cVentilOut</comment>
+        <translation>.Valvola (uscita)</translation>
+    </message>
+    <message>
+        <source>.Ventil (in)</source>
+        <comment>cVentilIn</comment>
+        <translation>.Valvola (ingresso)</translation>
+    </message>
+    <message>
+        <source>Kessel-Temp.</source>
+        <comment>cKesselTemp</comment>
+        <translation>Temp. caldaia</translation>
+    </message>
+    <message>
+        <source>WW-Sollwert</source>
+        <comment>cWWSollwert</comment>
+        <translation>Valore nominale ACS</translation>
+    </message>
+    <message>
+        <source>WW-Temp.</source>
+        <comment>cWWTemp</comment>
+        <translation>Temp. ACS</translation>
+    </message>
+    <message>
+        <source>Aussentemp.</source>
+        <comment>cAussentemp</comment>
+        <translation>Temp. esterna</translation>
+    </message>
+    <message>
+        <source>% Modulation Ventil</source>
+        <comment>cPWMModulationsventil</comment>
+        <translation>% Modulazione valvola</translation>
+    </message>
+    <message>
+        <source>.Brenner/HZ</source>
+        <comment>cBrenner_HZ</comment>
+        <translation>.Bruciatore/riscaldamento</translation>
+    </message>
+    <message>
+        <source>.Brenner/WW</source>
+        <comment>cBrenner_WW</comment>
+        <translation>.Bruciatore/ACS</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <comment>cDruck</comment>
+        <translation>Pressione</translation>
+    </message>
+    <message>
+        <source>.Raumthermostat</source>
+        <comment>cRaumthermostat</comment>
+        <translation>.Termostato locale</translation>
+    </message>
+    <message>
+        <source>WW-Durchfluss</source>
+        <comment>cWWDurchfluss</comment>
+        <translation>Portata ACS</translation>
+    </message>
+    <message>
+        <source>.Kesselpumpe</source>
+        <comment>cKesselpumpe</comment>
+        <translation>.Pompa caldaia</translation>
+    </message>
+    <message>
+        <source>.FS1 LDW</source>
+        <comment>cFS1_LDW</comment>
+        <translation>.FS1 pressostato aria</translation>
+    </message>
+    <message>
+        <source>.FS3 STB</source>
+        <comment>cFS3_STB</comment>
+        <translation>.FS3 termostato di sicurezza</translation>
+    </message>
+    <message>
+        <source>.Umlenkventil WW</source>
+        <comment>cUmlenkventilWW</comment>
+        <translation>.Valvola deviatrice ACS</translation>
+    </message>
+    <message>
+        <source>.Umlenkventil HZ</source>
+        <comment>cUmlenkventilHZ</comment>
+        <translation>.Valvola deviatrice riscaldamento</translation>
+    </message>
+    <message>
+        <source>Kesseltemp. RL</source>
+        <comment>cKesseltempRL</comment>
+        <translation>Temp. caldaia ritorno</translation>
+    </message>
+    <message>
+        <source>Kesseltemp. VL</source>
+        <comment>cKesseltempVL</comment>
+        <translation>Temp. caldaia mandata</translation>
+    </message>
+    <message>
+        <source>PWM Gebläse</source>
+        <comment>cPWMGeblaese</comment>
+        <translation>PWM ventilatore</translation>
+    </message>
+    <message>
+        <source>.Pumpe</source>
+        <comment>cPumpe</comment>
+        <translation>.Pompa</translation>
+    </message>
+    <message>
+        <source>.HZ-Betrieb</source>
+        <comment>cHZBetrieb</comment>
+        <translation>.Modo riscaldamento</translation>
+    </message>
+    <message>
+        <source>.WW-Betrieb</source>
+        <comment>cWWBetrieb</comment>
+        <translation>.Modo ACS</translation>
+    </message>
+    <message>
+        <source>.Zapfen</source>
+        <comment>cZapfen</comment>
+        <translation>.Prelievo ACS</translation>
+    </message>
+    <message>
+        <source>Abgastemp.</source>
+        <comment>cAbgasTemp</comment>
+        <translation>Temp. fumi</translation>
+    </message>
+    <message>
+        <source>WW-Temp. Speicher</source>
+        <comment>cWWTempSpeicher</comment>
+        <translation>Temp. ACS bollitore</translation>
+    </message>
+    <message>
+        <source>Abregeltemp.</source>
+        <comment>cAbregelTemp</comment>
+        <translation>Temp. di limitazione</translation>
+    </message>
+    <message>
+        <source>PWM Signal Pumpe</source>
+        <comment>cPWMSignalPumpe</comment>
+        <translation>Segnale PWM pompa</translation>
+    </message>
+    <message>
+        <source>.WW-Pumpe</source>
+        <comment>cWWPumpe</comment>
+        <translation>.Pompa ACS</translation>
+    </message>
+    <message>
+        <source>.DG min</source>
+        <comment>cDGmin</comment>
+        <translation>.DG min</translation>
+    </message>
+    <message>
+        <source>.DG max/TC</source>
+        <comment>cDGmax</comment>
+        <translation>.DG max/TC</translation>
+    </message>
+    <message>
+        <source>.Rückmeldung Klappe</source>
+        <comment>cRueckmeldungKlappe</comment>
+        <translation>.Conferma serranda</translation>
+    </message>
+    <message>
+        <source>.V3</source>
+        <comment>cV3</comment>
+        <translation>.V3</translation>
+    </message>
+    <message>
+        <source>.Klappe zu</source>
+        <comment>cKlappeZU</comment>
+        <translation>.Chiudere serranda aria</translation>
+    </message>
+    <message>
+        <source>.Klappe Zünd</source>
+        <comment>cKlappeZuend</comment>
+        <translation>.Serranda aria pos. accensione</translation>
+    </message>
+    <message>
+        <source>.Klappe auf</source>
+        <comment>cKlappeAuf</comment>
+        <translation>.Aprire serranda aria</translation>
+    </message>
+    <message>
+        <source>.Regelfreigabe</source>
+        <comment>cRegelfreigabe</comment>
+        <translation>.Abilitazione regolazione</translation>
+    </message>
+    <message>
+        <source>.Luftüberwachung</source>
+        <comment>cDL</comment>
+        <translation>.Sorveglianza aria</translation>
+    </message>
+    <message>
+        <source>Modulationssollwert</source>
+        <comment>cModulationssollwert</comment>
+        <translation>Valore nominale modulazione</translation>
+    </message>
+    <message>
+        <source>.STB Test</source>
+        <comment>cSTBTEST</comment>
+        <translation>.Test termostato di sicurezza</translation>
+    </message>
+    <message>
+        <source>.Anlaufsignal</source>
+        <comment>cAnlaufsignal</comment>
+        <translation>.Segnale di avvio</translation>
+    </message>
+    <message>
+        <source>.Limit Start</source>
+        <comment>cLimitStart</comment>
+        <translation>.Limite avvio</translation>
+    </message>
+    <message>
+        <source>.Limit Betrieb</source>
+        <comment>cLimitBetrieb</comment>
+        <translation>.Limite funzionamento</translation>
+    </message>
+    <message>
+        <source>.SK1 Relais</source>
+        <comment>cSK1Relais</comment>
+        <translation>.Relè SK1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerTexts</name>
+    <message>
+        <source>%1 [%2]: Min=%3 ist nicht kleiner als Max=%4, gelesen als %5 und %6</source>
+        <translation>%1 [%2]: Min=%3 non è minore di Max=%4, letti come %5 e %6</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden</source>
+        <translation>Impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3 weitere Werte sind unbrauchbar</source>
+        <translation>%1 [%2]: altri %3 valori non sono utilizzabili</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist kein Datentyp, gelesen als SChar</source>
+        <translation>%1 [%2]: %3=%4 non è un tipo di dati, letto come SChar</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist keine Zahl, gelesen als %5</source>
+        <translation>%1 [%2]: %3=%4 non è un numero, letto come %5</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist negativ, keine Messgrößen gelesen</source>
+        <translation>%1 [%2]: %3=%4 è negativo, nessun valore letto</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: %3=%4 ist mehr als %5, nur %5 Messgrößen gelesen</source>
+        <translation>%1 [%2]: %3=%4 supera %5, letti solo %5 valori</translation>
+    </message>
+</context>
+<context>
     <name>MessageTable</name>
     <message>
         <source>Ini-file not found. Quit program now.</source>
@@ -562,6 +1161,53 @@ Controllare il collegamento!</translation>
     <message>
         <source>Busstruktur</source>
         <translation>Struttura del bus</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDataSelect</name>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Zu viele Messgrößen ausgewählt!</source>
+        <translation>Troppi valori selezionati!</translation>
+    </message>
+    <message>
+        <source>Datenauswahl</source>
+        <translation>Selezione dati</translation>
+    </message>
+    <message>
+        <source>Busteilnehmer</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Messgrößen</source>
+        <translation>Valori</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Alle anwählen</source>
+        <translation>Seleziona &amp;tutti</translation>
+    </message>
+    <message>
+        <source>Alle &amp;Resetten</source>
+        <translation>&amp;Deseleziona tutti</translation>
+    </message>
+    <message>
+        <source>&amp;Dicke Linien</source>
+        <translation>&amp;Linee spesse</translation>
+    </message>
+    <message>
+        <source>temporäre Sicherungsdatei</source>
+        <translation>file di backup temporaneo</translation>
+    </message>
+    <message>
+        <source>&amp;Uebernehmen</source>
+        <translation>&amp;Accetta</translation>
     </message>
 </context>
 <context>
