@@ -42,6 +42,42 @@ struct DeviceMemory {
         }
     }
 
+    // What the firmware sends at one position of its logger answer: a byte of a memory
+    // space, one byte of a 16-bit word, or nothing it knows (0).
+    struct LoggerCell {
+        enum class Kind : std::uint8_t { None, Byte, WordLow, WordHigh };
+        Kind kind = Kind::None;
+        Space space = Space::None; // for Byte
+        std::uint16_t addr = 0;    // memory address, or the word address
+    };
+    // The answer to one logger request of the telegram protocol (length 4, command 0x40..0x4F,
+    // two parameter bytes): answer position p (1-based) carries cells[p - 1].
+    struct LoggerBlock {
+        std::array<std::uint8_t, 3> request{}; // command and the two parameter bytes
+        std::vector<LoggerCell> cells;
+    };
+    std::vector<LoggerBlock> logger;
+
+    const LoggerBlock* loggerBlock(std::uint8_t cmd, std::uint8_t p1, std::uint8_t p2) const {
+        for (const LoggerBlock& b : logger)
+            if (b.request == std::array<std::uint8_t, 3>{cmd, p1, p2})
+                return &b;
+        return nullptr;
+    }
+    std::uint8_t loggerByte(const LoggerCell& c) const {
+        switch (c.kind) {
+        case LoggerCell::Kind::Byte:
+            return read(c.space, c.addr);
+        case LoggerCell::Kind::WordLow:
+            return static_cast<std::uint8_t>(words[c.addr]);
+        case LoggerCell::Kind::WordHigh:
+            return static_cast<std::uint8_t>(words[c.addr] >> 8);
+        case LoggerCell::Kind::None:
+            break;
+        }
+        return 0;
+    }
+
     // Out-of-range addresses read 0xFF and ignore writes, as open bus would.
     std::uint8_t read(Space s, std::uint16_t addr) const {
         switch (s) {

@@ -11,6 +11,8 @@ namespace {
 constexpr std::uint8_t Acknowledge = 0x81;
 constexpr std::uint8_t Refused = 0x82;
 constexpr std::uint8_t ReadWords = 'V';
+constexpr std::uint8_t LoggerFirst = 0x40;
+constexpr std::uint8_t LoggerLast = 0x4F;
 } // namespace
 
 VozuZorSlave::VozuZorSlave(SimRuntime& rt, DeviceMemory& memory, Options options)
@@ -107,6 +109,21 @@ void VozuZorSlave::handle() {
             out.push_back(static_cast<std::uint8_t>(v));
         }
         out[0] = static_cast<std::uint8_t>(out.size()); // bytes that follow, check included
+        answer(withCheck(std::move(out)));
+        return;
+    }
+    if (cmd >= LoggerFirst && cmd <= LoggerLast) {
+        // A logger request: the firmware's answer block, one byte per position.
+        const DeviceMemory::LoggerBlock* block =
+            len == 4 ? m_mem.loggerBlock(cmd, m_frame[2], m_frame[3]) : nullptr;
+        if (!block) {
+            answer({Refused});
+            return;
+        }
+        ++loggerRequests;
+        std::vector<std::uint8_t> out{static_cast<std::uint8_t>(block->cells.size() + 1)};
+        for (const DeviceMemory::LoggerCell& c : block->cells)
+            out.push_back(m_mem.loggerByte(c));
         answer(withCheck(std::move(out)));
         return;
     }

@@ -17,7 +17,8 @@ namespace ardulen::sim {
 
 // A device speaking telegrams, from the device's side: length, command, area, address,
 // values, check byte. Reads are answered with a telegram of values, writes with 0x81; what it
-// cannot do it refuses with 0x82, and a telegram with a wrong check byte is ignored.
+// cannot do it refuses with 0x82, and a telegram with a wrong check byte is ignored. Logger
+// requests (command 0x40..0x4F) are answered from the memory's logger blocks.
 class VozuZorSlave final : public SimDevice {
 public:
     struct Options {
@@ -47,6 +48,7 @@ public:
     // EEPROM cells that ignore writes; such a write is still acknowledged and reported.
     void setStuckEeprom(std::vector<std::uint16_t> cells) { m_stuck = std::move(cells); }
     int badChecks = 0;
+    int loggerRequests = 0; // answered ones
 
     // Area byte -> space and page; false for areas the device does not have.
     static bool decodeArea(std::uint8_t area, DeviceMemory::Space& space, int& page);

@@ -4,6 +4,7 @@
 #include "sim/runtime/SimRuntime.h"
 
 #ifdef ARDULEN_HAVE_SIMFIRMWARE
+#include "sim/firmware/BoilerProgram.h"
 #include "sim/firmware/BurnerProgram.h"
 #include "sim/firmware/Firmware.h"
 #include "sim/firmware/RedundantCopies.h"
@@ -28,19 +29,30 @@ std::optional<Firmware> findFirmware(const std::string& name, std::string& error
 
 constexpr std::uint32_t PlantStepMs = 100;
 
+enum class PlantKind { None, Burner, Boiler };
+
 class FirmwarePlant final : public Plant {
 public:
-    FirmwarePlant(Firmware fw, DeviceMemory& memory, SimRuntime& rt, bool burner)
+    FirmwarePlant(Firmware fw, DeviceMemory& memory, SimRuntime& rt, PlantKind kind)
         : m_fw(std::move(fw)), m_copies(memory, m_fw) {
-        if (!burner)
+        if (kind == PlantKind::None)
             return;
-        m_program = std::make_unique<BurnerProgram>(memory, m_fw);
-        m_program->setSafetyChain(true);
-        m_program->setHeatRequest(true);
-        m_program->powerOn();
+        if (kind == PlantKind::Burner) {
+            m_program = std::make_unique<BurnerProgram>(memory, m_fw);
+            m_program->setSafetyChain(true);
+            m_program->setHeatRequest(true);
+            m_program->powerOn();
+        } else {
+            m_boiler = std::make_unique<BoilerProgram>(memory, m_fw);
+        }
         m_timer = rt.createTimer();
         m_timer->setInterval(PlantStepMs);
-        m_timer->setCallback([this] { m_program->step(PlantStepMs); });
+        m_timer->setCallback([this] {
+            if (m_program)
+                m_program->step(PlantStepMs);
+            if (m_boiler)
+                m_boiler->step(PlantStepMs);
+        });
         m_timer->start();
     }
 
@@ -50,6 +62,7 @@ private:
     Firmware m_fw;
     RedundantCopies m_copies;
     std::unique_ptr<BurnerProgram> m_program;
+    std::unique_ptr<BoilerProgram> m_boiler;
     std::unique_ptr<Timer> m_timer;
 };
 #endif
@@ -83,8 +96,10 @@ std::unique_ptr<Plant> startPlant(const std::string& firmware, DeviceMemory& mem
     auto fw = findFirmware(firmware, error);
     if (!fw)
         return nullptr;
-    const bool burner = firmware.rfind("kld400", 0) == 0;
-    return std::make_unique<FirmwarePlant>(std::move(*fw), memory, rt, burner);
+    const PlantKind kind = firmware.rfind("kld400", 0) == 0   ? PlantKind::Burner
+                           : firmware.rfind("rgt760", 0) == 0 ? PlantKind::Boiler
+                                                              : PlantKind::None;
+    return std::make_unique<FirmwarePlant>(std::move(*fw), memory, rt, kind);
 #else
     (void)firmware;
     (void)memory;

@@ -18,7 +18,8 @@ std::optional<DeviceMemory> deviceImage(const std::string& firmware, std::string
 
 // The firmware around `memory`: for a burner control (kld400...) its burner program in steps
 // of virtual time, with heat request and safety chain on, so that live values move and
-// counters count; for every firmware description the redundancy requests (`afterWrite`, to
+// counters count; for the boiler controller (rgt760) its regulation, so that the logger's
+// values move; for every firmware description the redundancy requests (`afterWrite`, to
 // be called after each write from the bus). Null for the demo image and without the firmware
 // library.
 class Plant {

@@ -11,7 +11,7 @@ const char* const DevsimUsage =
     "usage: ardulen-devsim [--protocol vira2|vozuzor|ebus] [--baud N] [--link PATH] [--no-echo]\n"
     "                      [--bluetooth] [--firmware NAME] [--address N] [--seed N]\n"
     "                      [--faults LIST] [--no-pacing] [--stats FILE] [--optical]\n"
-    "                      [--ebus-slave ADDR] [--help]\n"
+    "                      [--ebus-slave ADDR] [--ebus-controller burner|boiler] [--help]\n"
     "  LIST: drop=P,corrupt=P,dup=P,insert=P,foreign=MS,reset=P,notready=P,silent,\n"
     "        stuck=ADDR[,ADDR...] (EEPROM cells that keep their value; writes are acknowledged)\n"
     "  NAME: demo (small built-in image), a built-in firmware (default kld400; also kld400g2,\n"
@@ -183,6 +183,15 @@ std::optional<DevsimOptions> parseDevsimOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             o.ebusMaster = static_cast<std::uint8_t>(n - 5);
+        } else if (a == "--ebus-controller") {
+            if (!value(v))
+                return std::nullopt;
+            const auto c = eBusControllerByName(v);
+            if (!c) {
+                error = "unknown eBus controller: " + v;
+                return std::nullopt;
+            }
+            o.ebusController = *c;
         } else if (a == "--seed") {
             if (!value(v))
                 return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/core/SimRig.h"
+#include "sim/ebus/EBusControllers.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +17,8 @@ struct DevsimOptions {
     bool pacing = true;
     bool ebus = false;              // an eBus with one controller instead of a serial line
     std::uint8_t ebusMaster = 0x03; // the controller's master address (slave = master + 5)
-    bool help = false;              // --help: print the usage and do nothing else
+    EBusController ebusController = EBusController::Burner; // its identity and values
+    bool help = false; // --help: print the usage and do nothing else
 };
 
 // Parses the command line (without argv[0]). On failure returns none and sets `error`.

@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<EBusRig> ebusRig;
     if (opt.ebus) {
         ebusRig = std::make_unique<EBusRig>(rt, std::move(*image), opt.ebusMaster);
+        playController(ebusRig->device(), opt.ebusController);
         ebusRig->setPcReceive([&](std::uint8_t b) { out.push_back(b); });
     } else {
         serialRig = std::make_unique<SimRig>(rt, opt.rig, std::move(*image));

@@ -289,7 +289,25 @@ std::vector<std::uint8_t> EBusDevice::answerFor(std::uint8_t pb, std::uint8_t sb
     }
     if (pb == 0x50 && sb == 0x00)
         return memoryRead(data);
+    if (pb == 0x09 && sb == 0x02)
+        return valueAnswer(data);
     return {};
+}
+
+std::vector<std::uint8_t> EBusDevice::valueAnswer(const std::vector<std::uint8_t>& data) {
+    if (silentValues || data.size() != 3 || data[2] != 2)
+        return {};
+    ++m_stats.valueRequests;
+    const auto number = static_cast<std::uint16_t>(data[0] | data[1] << 8);
+    const auto found = values.find(number);
+    const std::uint16_t v = found == values.end() ? 0xFFFF : found->second;
+    std::vector<std::uint8_t> answer{static_cast<std::uint8_t>(v),
+                                     static_cast<std::uint8_t>(v >> 8)};
+    if (wrongLengthValues > 0) {
+        --wrongLengthValues;
+        answer.push_back(0x00);
+    }
+    return answer;
 }
 
 std::vector<std::uint8_t> EBusDevice::memoryRead(const std::vector<std::uint8_t>& data) {

@@ -45,6 +45,27 @@ std::optional<FwType> typeOf(const QString& w) {
     return std::nullopt;
 }
 
+// "40-01-00": the command and the two parameter bytes of a logger request, in hexadecimal.
+std::optional<std::array<std::uint8_t, 3>> loggerRequest(const QString& t) {
+    const QStringList parts = t.split(QLatin1Char('-'));
+    if (parts.size() != 3)
+        return std::nullopt;
+    std::array<std::uint8_t, 3> r{};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const uint v = parts[i].toUInt(&ok, 16);
+        if (!ok || parts[i].size() != 2)
+            return std::nullopt;
+        r[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v);
+    }
+    if (r[0] < 0x40 || r[0] > 0x4F)
+        return std::nullopt;
+    return r;
+}
+
+// Logger answers are one telegram: a length byte counts the values and the check byte.
+constexpr int MaxLoggerPosition = 200;
+
 QByteArray builtinText(const QString& file) {
     QFile f(QStringLiteral(":/firmware/") + file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -119,6 +140,27 @@ bool parseInto(Firmware& fw, const QByteArray& text, const QString& includeDir, 
                 if (!found)
                     return fail(lineNo, QStringLiteral("no symbol to drop: ") + w[i]);
             }
+        } else if (key == QLatin1String("logger") && (w.size() == 4 || w.size() == 5)) {
+            Firmware::LoggerLine l;
+            const auto request = loggerRequest(w[1]);
+            if (!request)
+                return fail(lineNo, QStringLiteral("bad logger request ") + w[1]);
+            l.request = *request;
+            const auto position = number(w[2]);
+            if (!position || *position < 1 || *position > MaxLoggerPosition)
+                return fail(lineNo, QStringLiteral("bad logger position ") + w[2]);
+            l.position = static_cast<int>(*position);
+            l.symbol = w[3];
+            if (w.size() == 5) {
+                if (w[4] == QLatin1String("lo"))
+                    l.part = Firmware::Part::Low;
+                else if (w[4] == QLatin1String("hi"))
+                    l.part = Firmware::Part::High;
+                else
+                    return fail(lineNo, QStringLiteral("bad logger part ") + w[4]);
+            }
+            l.line = lineNo;
+            fw.loggerLines.push_back(l);
         } else if (key == QLatin1String("code") && w.size() >= 3) {
             const auto a = number(w[1]);
             const QString rest = line.section(QLatin1Char('"'), 1, 1);
@@ -198,12 +240,71 @@ std::optional<std::uint16_t> Firmware::address(const QString& n) const {
     return s ? std::optional<std::uint16_t>(s->address) : std::nullopt;
 }
 
+// Logger lines name symbols that may come from a later line or an include: checked once the
+// whole description is read.
+bool loggerLinesResolve(const Firmware& fw, QString* error) {
+    for (const Firmware::LoggerLine& l : fw.loggerLines)
+        if (!loggerCell(fw, l)) {
+            if (error)
+                *error = QStringLiteral("line %1: no memory cell for logger symbol %2")
+                             .arg(l.line)
+                             .arg(l.symbol);
+            return false;
+        }
+    return true;
+}
+
 std::optional<Firmware> parseFirmware(const QByteArray& text, const QString& includeDir,
                                       QString* error) {
     Firmware fw;
-    if (!parseInto(fw, text, includeDir, false, 0, error))
+    if (!parseInto(fw, text, includeDir, false, 0, error) || !loggerLinesResolve(fw, error))
         return std::nullopt;
     return fw;
+}
+
+std::optional<DeviceMemory::LoggerCell> loggerCell(const Firmware& fw,
+                                                   const Firmware::LoggerLine& l) {
+    using Cell = DeviceMemory::LoggerCell;
+    using S = DeviceMemory::Space;
+    const FwSymbol* s = fw.find(l.symbol);
+    if (!s)
+        return std::nullopt;
+    Cell c;
+    c.addr = s->address;
+    if (s->list == FwList::Word) {
+        c.kind = l.part == Firmware::Part::High ? Cell::Kind::WordHigh : Cell::Kind::WordLow;
+        return c;
+    }
+    c.kind = Cell::Kind::Byte;
+    switch (s->list) {
+    case FwList::Ram:
+        c.space = S::Ram;
+        break;
+    case FwList::Bit: // the byte that holds the bit
+        c.space = S::Ram;
+        c.addr = static_cast<std::uint16_t>(32 + s->address / 8);
+        break;
+    case FwList::Sfr:
+        c.space = S::Sfr;
+        c.addr = s->address & 0xFF;
+        break;
+    case FwList::Xram:
+        c.space = S::Xram;
+        break;
+    case FwList::Eeprom:
+        c.space = S::Eeprom;
+        break;
+    case FwList::Const:
+    case FwList::Word:
+        return std::nullopt;
+    }
+    // The byte of a 16-bit value the line asks for, by the value's byte order.
+    const bool lowFirst = s->type == FwType::U16Le || s->type == FwType::U24Le;
+    const bool second = (l.part == Firmware::Part::Low && !lowFirst && s->type == FwType::U16) ||
+                        (l.part == Firmware::Part::High && lowFirst);
+    if (second)
+        ++c.addr;
+    return c;
 }
 
 std::optional<Firmware> loadFirmwareFile(const QString& path, QString* error) {
@@ -231,7 +332,7 @@ std::optional<Firmware> builtinFirmware(const QString& name, QString* error) {
         return std::nullopt;
     }
     Firmware fw;
-    if (!parseInto(fw, text, QString(), true, 0, error))
+    if (!parseInto(fw, text, QString(), true, 0, error) || !loggerLinesResolve(fw, error))
         return std::nullopt;
     return fw;
 }
@@ -295,6 +396,20 @@ void loadIntoMemory(const Firmware& fw, DeviceMemory& mem) {
         case FwList::Const:
             break;
         }
+    }
+    mem.logger.clear();
+    for (const Firmware::LoggerLine& l : fw.loggerLines) {
+        const auto cell = loggerCell(fw, l);
+        if (!cell)
+            continue;
+        auto block = std::find_if(mem.logger.begin(), mem.logger.end(),
+                                  [&](const auto& b) { return b.request == l.request; });
+        if (block == mem.logger.end())
+            block = mem.logger.insert(mem.logger.end(), DeviceMemory::LoggerBlock{l.request, {}});
+        const auto at = static_cast<std::size_t>(l.position - 1);
+        if (block->cells.size() <= at)
+            block->cells.resize(at + 1);
+        block->cells[at] = *cell; // a later line for the same position replaces it
     }
     for (const Firmware::Text& t : fw.codeTexts)
         for (int i = 0; i < t.bytes.size() && t.address + i < 0x10000; ++i)

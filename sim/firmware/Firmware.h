@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -59,6 +60,16 @@ struct Firmware {
     };
     std::vector<Text> codeTexts;
     QStringList pLines, pvLines;
+    // "logger": what the firmware answers at one position of a logger request.
+    enum class Part : std::uint8_t { Whole, Low, High };
+    struct LoggerLine {
+        std::array<std::uint8_t, 3> request{}; // command and the two parameter bytes
+        int position = 0;                      // 1-based
+        QString symbol;
+        Part part = Part::Whole;
+        int line = 0; // of the description, for messages
+    };
+    std::vector<LoggerLine> loggerLines;
 
     const FwSymbol* find(const QString& name) const;
     // Address of a symbol (for EEPROM symbols the EEPROM address); none when absent.
@@ -79,6 +90,9 @@ std::optional<Firmware> builtinFirmware(const QString& name, QString* error = nu
 // Fills memory as the firmware leaves it after start-up: initial values, EEPROM checksums,
 // code texts, RAM copies of the parameter blocks.
 void loadIntoMemory(const Firmware& fw, DeviceMemory& mem);
+// The cell a logger line names; none when its symbol is missing or has no memory cell.
+std::optional<DeviceMemory::LoggerCell> loggerCell(const Firmware& fw,
+                                                   const Firmware::LoggerLine& l);
 // Recomputes every checksummed block from the EEPROM as it is now (a "badcrc" block gets its
 // checksum with every bit inverted).
 void updateChecksums(const Firmware& fw, DeviceMemory& mem);
