@@ -10,10 +10,10 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 const QChar Tab = QLatin1Char('\t');
 
-// A title must not break the line or add a column.
-QString oneLine(QString text) {
+// A title must not break its line; a signal's title must not add a column either.
+QString oneLine(QString text, bool column) {
     for (QChar& c : text)
-        if (c == Tab || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+        if (c == QLatin1Char('\n') || (column && c == Tab))
             c = QLatin1Char(' ');
     return text;
 }
@@ -30,13 +30,13 @@ WallMs relativeTimeBase() {
 }
 
 QString logTitleLine(const Recording& recording) {
-    return oneLine(recording.title);
+    return oneLine(recording.title, false);
 }
 
 QString logSignalTitlesLine(const Recording& recording) {
     QString line = QStringLiteral("\t\t");
     for (std::size_t i : recording.signalLines())
-        line += oneLine(recording.lines[i].title) + Tab;
+        line += oneLine(recording.lines[i].title, true) + Tab;
     return line;
 }
 
