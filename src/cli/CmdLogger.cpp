@@ -7,8 +7,10 @@
 namespace ardulen::cli {
 
 std::span<const Command> loggerSubcommands() {
-    static const std::array<std::reference_wrapper<const Command>, 1> refs = {
+    static const std::array<std::reference_wrapper<const Command>, 3> refs = {
         LoggerSignalsCmd,
+        LoggerReadCmd,
+        LoggerConvertCmd,
     };
     static const auto table = [] {
         std::vector<Command> t;

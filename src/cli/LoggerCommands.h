@@ -8,6 +8,8 @@
 namespace ardulen::cli {
 
 extern const Command LoggerSignalsCmd;
+extern const Command LoggerReadCmd;
+extern const Command LoggerConvertCmd;
 
 std::span<const Command> loggerSubcommands();
 
