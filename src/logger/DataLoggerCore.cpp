@@ -47,7 +47,10 @@ DataLoggerCore::DataLoggerCore(const DataLoggerContext& context, DataLoggerView&
 
     m_referenceName = m_table.entry(1).DisplayName;
     m_axes = axisSettingsFor(m_referenceName, false);
-    if (!m_axes.leftRange)
+    // The left axis's limits are what Close writes back.
+    if (m_axes.leftRange)
+        std::tie(m_settings.min, m_settings.max) = *m_axes.leftRange;
+    else
         m_axes.leftRange = std::pair{m_settings.min, m_settings.max};
     m_view.setAxes(m_axes);
 

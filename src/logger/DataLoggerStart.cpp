@@ -84,7 +84,12 @@ bool DataLoggerCore::Start() {
     for (TXChgBytes* x : {m_xchgView.get(), m_xchgVozuzor.get(), m_xchgEBus.get()})
         cancel(x);
     m_stopped = true;
+    m_referenceName = m_table.entry(1).DisplayName;
     m_axes = axisSettingsFor(m_referenceName, true);
+    if (m_axes.leftRange)
+        std::tie(m_settings.min, m_settings.max) = *m_axes.leftRange;
+    else
+        m_axes.leftRange = std::pair{m_settings.min, m_settings.max};
     m_view.setAxes(m_axes);
     // Step 2.
     m_settings.lineWidth = taken.settings.lineWidth;

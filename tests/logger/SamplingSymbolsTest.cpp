@@ -3,6 +3,7 @@
 #include "SamplingFixture.h"
 
 #include "comm/BusProtocol.h"
+#include "core/IniFile.h"
 #include "logger/TmpFile.h"
 
 using namespace ardulen;
@@ -289,6 +290,47 @@ TEST_F(SymbolsSampling, SignalsTheProtocolCannotFetchAreNamedAndLeftOut) {
     EXPECT_TRUE(core->ebusSlots().empty());
     EXPECT_EQ(core->ebusExchange(), nullptr);
     ASSERT_TRUE(runPasses(*core, 2));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SymbolsSampling, AxesFollowTheBurnerControlAndTheTimeAxisScrollsWithThePasses) {
+    writeIni(FiveSignals + "Bereich=1\r\n");
+    auto core = makeCore();
+    EXPECT_EQ(view.axes.leftTitle, LeftAxisTitle::FlameCurrent);
+    EXPECT_FALSE(view.axes.rightAxis);
+    ASSERT_TRUE(core->Start());
+    EXPECT_EQ(view.axes.leftRange, (std::pair{-32, 30}));
+    EXPECT_FALSE(core->recording().hasRightAxis());
+    EXPECT_EQ(view.axis, (std::pair{Wall0, Wall0 + 30'000}));
+    rt.runFor(40'000);
+    const WallMs now = Wall0 + rt.now();
+    // Scrolled whenever the end came within a tick: 80 % of the range behind, 20 % ahead.
+    EXPECT_EQ(view.axis.second - view.axis.first, 30'000);
+    EXPECT_LE(view.axis.first, now - 24'000);
+    EXPECT_GE(view.axis.second, now + 1'000);
+    const auto running = view.axis;
+    core->scrollPages(-1);
+    EXPECT_EQ(view.axis, running);
+
+    core->Stop();
+    core->scrollPages(-10);
+    EXPECT_EQ(view.axis.first, running.first - 300'000);
+    core->showWholeRecording();
+    EXPECT_EQ(view.axis, (std::pair{core->firstSample(), core->lastSample()}));
+    EXPECT_EQ(view.panels[int(LoggerPanel::Range)], "Start...Stop");
+    core->setDisplayRange(0); // 10 s of a longer recording: its end
+    EXPECT_EQ(view.axis, (std::pair{core->lastSample() - 10'000, core->lastSample()}));
+    core->Close();
+    IniFile ini;
+    ASSERT_TRUE(ini.load(iniPath()));
+    EXPECT_EQ(ini.readInteger("DataLogger", "Min", 0), -32);
+    EXPECT_EQ(ini.readInteger("DataLogger", "Max", 0), 30);
+    EXPECT_EQ(ini.readInteger("DataLogger", "Bereich", 9), 0);
+    EXPECT_EQ(ini.readInteger("DataLogger", "Abtastrate", 9), 1);
+    EXPECT_TRUE(ini.sectionExists("KLD400")); // the rest of the file stays
 }
 
 } // namespace
