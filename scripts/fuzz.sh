@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(syc sym m51 map vardef ccom epx kpx pagefile servicefile dlini)
+[ ${#targets[@]} -eq 0 ] && targets=(syc sym m51 map vardef ccom epx kpx pagefile servicefile dlini logfile)
 
 need=()
 command -v clang++ >/dev/null || need+=(clang)
