@@ -7,10 +7,11 @@
 namespace ardulen::cli {
 
 std::span<const Command> loggerSubcommands() {
-    static const std::array<std::reference_wrapper<const Command>, 3> refs = {
+    static const std::array<std::reference_wrapper<const Command>, 4> refs = {
         LoggerSignalsCmd,
         LoggerReadCmd,
         LoggerConvertCmd,
+        LoggerRecordCmd,
     };
     static const auto table = [] {
         std::vector<Command> t;

@@ -10,6 +10,7 @@ namespace ardulen::cli {
 extern const Command LoggerSignalsCmd;
 extern const Command LoggerReadCmd;
 extern const Command LoggerConvertCmd;
+extern const Command LoggerRecordCmd;
 
 std::span<const Command> loggerSubcommands();
 

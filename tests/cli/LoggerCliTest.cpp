@@ -86,9 +86,9 @@ TEST(LoggerCli, Refusals) {
         QString error;
     };
     const Row rows[] = {
-        {{"logger"}, "bad argument: logger signals|read|convert ... (see --help)"},
+        {{"logger"}, "bad argument: logger signals|read|convert|record ... (see --help)"},
         {{"logger", "show"},
-         "bad argument: unknown logger subcommand show; logger signals|read|convert ... "
+         "bad argument: unknown logger subcommand show; logger signals|read|convert|record ... "
          "(see --help)"},
         {{"logger", "signals", ini},
          "bad argument: logger signals INI SECTION [--lang DEU|ENG|ENU|FRA|ESP|ITA|CSY] "
