@@ -279,17 +279,24 @@ TEST_F(SymbolsSampling, RefusedStartsLeaveTheLastRecordingAsItWas) {
     EXPECT_EQ(tmpRows(), 3);
 }
 
-TEST_F(SymbolsSampling, SignalsTheProtocolCannotFetchAreNamedAndLeftOut) {
+TEST_F(SymbolsSampling, SignalsThatCannotBeFetchedAreNamed) {
     table[2].DisplayName = QStringLiteral("BRG20 $50");
     table[2].TypeName = QStringLiteral("BRG20");
-    writeIni(FiveSignals + "[BRG20]\r\nDatenAuswahlCount=1\r\nLegend0=Vorlauf+\r\nVarname0=1\r\n");
+    writeIni("[KLD400]\r\nDatenAuswahlCount=2\r\nLegend0=Strom+\r\nVarname0=Z_Ion_dmueA\r\n"
+             "Legend1=Fehlt+\r\nVarname1=Z_NOPE\r\n"
+             "[BRG20]\r\nDatenAuswahlCount=1\r\nLegend0=Vorlauf+\r\nVarname0=1\r\n");
     auto core = makeCore();
     ASSERT_TRUE(core->Start());
+    // An eBus value over VIra2: left out.
     EXPECT_TRUE(shown("Vorlauf"));
-    EXPECT_EQ(core->recording().signalLines().size(), 5u);
+    EXPECT_EQ(core->recording().signalLines().size(), 2u);
     EXPECT_TRUE(core->ebusSlots().empty());
     EXPECT_EQ(core->ebusExchange(), nullptr);
+    // A variable the firmware does not have: named, and its line stays empty.
+    EXPECT_TRUE(shown("Z_NOPE")) << ui.messages.join(" | ").toStdString();
     ASSERT_TRUE(runPasses(*core, 2));
+    EXPECT_EQ(line(*core, "Strom").points.size(), 2u);
+    EXPECT_TRUE(line(*core, "Fehlt").points.empty());
 }
 
 } // namespace
