@@ -181,6 +181,7 @@ void TMainForm::connectMenus() {
     on(u.findAddress, [this] { m_scan->scan().FindAddress(); });
     on(u.busScan, [this] { m_scan->scan().Scan(); });
     on(u.offlineDevice, [this] { m_scan->openOfflineDevice(); });
+    on(u.dataLogger, [this] { m_scan->openDataLogger(); });
     on(u.eBusSetup, [this] { m_controller->setupCommand(ProtocolKind::EBus); });
     on(u.vira2Setup, [this] { m_controller->setupCommand(ProtocolKind::SCom); });
     on(u.vozuZorSetup, [this] { m_controller->setupCommand(ProtocolKind::CCom); });
@@ -259,6 +260,8 @@ void TMainForm::menusChanged() {
     u.busScan->setText(m.busScanShortCaption ? QStringLiteral("Scan") : tr("&Busscan"));
     u.devices->menuAction()->setVisible(m.deviceSubmenuVisible);
     u.devices->menuAction()->setEnabled(m.deviceSubmenuEnabled);
+    u.dataLogger->setVisible(m.dataLoggerVisible);
+    u.dataLogger->setEnabled(m.dataLoggerEnabled);
     u.home->setVisible(m.homeCaption.has_value());
     u.home->setText(m.homeCaption.value_or(QString()));
     u.mail->setVisible(m.mailCaption.has_value());

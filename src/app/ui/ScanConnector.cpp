@@ -7,6 +7,10 @@
 #include "device/OpenOsslarKLD.h"
 #include "identify/ChangedDevice.h"
 #include "identify/VariantAddress.h"
+#include "logger/DlIni.h"
+#include "logger/LoggerCatalogue.h"
+#include "logger/ui/OpenDataLogger.h"
+#include "logger/ui/TfrmDataLogger.h"
 #include "params/EEPromCore.h"
 #include "params/EpxCore.h"
 #include "params/ui/OpenEEpromDyn.h"
@@ -197,6 +201,37 @@ void ScanConnector::openSpecialAccessWindow() {
     // own device from a symbol file.
     OpenEPXFile(*m_form.mdiArea(), context, m_table.current(),
                 m_entryDevices[static_cast<std::size_t>(m_table.CurrentDevice)]);
+    m_form.setDefaultCursor();
+}
+
+TBusDevice* ScanConnector::entryDevice(int i) const {
+    // Only the devices the scan loaded: those the logger can hold while it records. A device
+    // lent by a window goes with that window.
+    return i >= 0 && i < DeviceTable::Size ? m_entryDevices[static_cast<std::size_t>(i)].get()
+                                           : nullptr;
+}
+
+void ScanConnector::openDataLogger() {
+    if (m_scan->ScanActive() || !m_form.controller().menus().dataLoggerVisible)
+        return;
+    const QDir dir(m_form.controller().startDirectory());
+    const auto language = [this] { return loggerLanguageCode(m_form.controller().language()); };
+    DataLoggerWindowContext context{
+        DataLoggerContext{m_form.controller().host(),
+                          *this,
+                          m_loggerRegistry,
+                          dir.filePath(QLatin1String(dlini::FileName)),
+                          dir.filePath(QStringLiteral("DL.tmp")),
+                          language(),
+                          {},
+                          {},
+                          [this](int entry) -> std::shared_ptr<TBusDevice> {
+                              if (entry < 0 || entry >= DeviceTable::Size)
+                                  return nullptr;
+                              return m_entryDevices[static_cast<std::size_t>(entry)];
+                          }},
+        language};
+    OpenDataLogger(*m_form.mdiArea(), context);
     m_form.setDefaultCursor();
 }
 

@@ -3,6 +3,8 @@
 #include "app/busstruct/BusStructWindow.h"
 #include "identify/BusScan.h"
 #include "identify/DeviceTable.h"
+#include "identify/DeviceTableView.h"
+#include "logger/DataLoggerRegistry.h"
 #include "symbols/BusDeviceList.h"
 
 #include <QObject>
@@ -17,8 +19,9 @@ class TfrmBusstruct;
 class TBusDevice;
 
 // The main window's side of the bus scan: the bus structure window, the device table with the
-// entries' bus devices, the device window that an entry opens, and the offline entry.
-class ScanConnector : public QObject, public ScanShell {
+// entries' bus devices, the device window that an entry opens, and the offline entry. Windows
+// that only read the table (the data logger) see it as a DeviceTableView.
+class ScanConnector : public QObject, public ScanShell, public DeviceTableView {
 public:
     explicit ScanConnector(TMainForm& form);
     ~ScanConnector() override;
@@ -42,6 +45,14 @@ public:
     // A window that registered itself in entry `index` names the device it keeps there (none:
     // withdrawn). The window owns the device, so a scan that clears the table cannot free it.
     void lendEntryDevice(int index, TBusDevice* device);
+    // "&Datalogger": another logger window each time, while no scan runs.
+    void openDataLogger();
+    DataLoggerRegistry& loggerRegistry() { return m_loggerRegistry; }
+
+    // DeviceTableView: the entries and the devices their scan loaded.
+    int entryCount() const override { return DeviceTable::Size; }
+    const DeviceEntry& entry(int i) const override { return m_table[i]; }
+    TBusDevice* entryDevice(int i) const override;
 
     // ScanShell
     QString protocolText() const override;
@@ -68,6 +79,8 @@ private:
     std::array<TBusDevice*, DeviceTable::Size> m_lentDevices{};
     std::unique_ptr<BusScan> m_scan;
     QPointer<TfrmBusstruct> m_busWindow;
+    // One logger window records at a time.
+    DataLoggerRegistry m_loggerRegistry;
 };
 
 } // namespace ardulen

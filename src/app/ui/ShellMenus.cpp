@@ -85,6 +85,8 @@ void ShellMenus::build(QMainWindow& w) {
     devices =
         addMenu(w, extras, "mnuGeraete", QT_TRANSLATE_NOOP("ardulen::TMainForm", "KL&D/RGT/VM"));
     offlineDevice = addAction(w, devices, "mnuKLD400Veldor", "KLD400 VELDOR");
+    dataLogger = addAction(w, extras, "mnuBusGraphic",
+                           QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Datalogger"), Qt::Key_F4);
     options =
         addMenu(w, extras, "mnuOptionen", QT_TRANSLATE_NOOP("ardulen::TMainForm", "&Optionen"));
     interfaces = addMenu(w, options, "mnuSchnittstelle",

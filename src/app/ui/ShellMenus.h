@@ -46,6 +46,7 @@ struct ShellMenus {
     QAction* busScan = nullptr;
     QMenu* devices = nullptr;
     QAction* offlineDevice = nullptr;
+    QAction* dataLogger = nullptr;
     QMenu* options = nullptr;
     QMenu* interfaces = nullptr;
     QAction* eBusSetup = nullptr;
