@@ -1211,6 +1211,219 @@ Zkontrolujte připojení!</translation>
     </message>
 </context>
 <context>
+    <name>TfrmDataLogger</name>
+    <message>
+        <source>Das Gerät lehnt die Datalogger-Anfrage ab (0x82)</source>
+        <translation>Zařízení odmítá požadavek dataloggeru (0x82)</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Vzorkovací frekvence</translation>
+    </message>
+    <message>
+        <source>Start...Stop</source>
+        <translation>Start...Stop</translation>
+    </message>
+    <message>
+        <source>Datenaufzeichnung</source>
+        <translation>Záznam dat</translation>
+    </message>
+    <message>
+        <source>Ein anderes Datalogger-Fenster zeichnet bereits auf!</source>
+        <translation>Jiné okno dataloggeru již zaznamenává!</translation>
+    </message>
+    <message>
+        <source>Über dieses Protokoll nicht erreichbar, nicht aufgezeichnet: %1</source>
+        <translation>Tímto protokolem nedostupné, nezaznamenáno: %1</translation>
+    </message>
+    <message>
+        <source>Keine Messgrößen ausgewählt!!</source>
+        <translation>Nejsou vybrány žádné veličiny!!</translation>
+    </message>
+    <message>
+        <source>Es werden höchstens %1 Messgrößen aufgezeichnet; nicht aufgezeichnet: %2</source>
+        <translation>Zaznamenává se nejvýše %1 veličin; nezaznamenáno: %2</translation>
+    </message>
+    <message>
+        <source>Zu wenig freier Speicher (%1 % belegt): die Aufzeichnung wird nicht gestartet.</source>
+        <translation>Příliš málo volné paměti (%1 % obsazeno): záznam se nespustí.</translation>
+    </message>
+    <message>
+        <source>Anzeigebereich</source>
+        <translation>Rozsah zobrazení</translation>
+    </message>
+    <message>
+        <source>Close: &lt;Back&gt;
+Visible/unvisible: &lt;Space&gt;
+Color: &lt;Enter&gt;
+Linewidth:&lt;+/-&gt;
+Linestyle:&lt;Strg&gt;</source>
+        <translation>Zavřít: &lt;Backspace&gt;
+Viditelná/neviditelná: &lt;Mezerník&gt;
+Barva: &lt;Enter&gt;
+Tloušťka: &lt;+/-&gt;
+Styl: &lt;Ctrl&gt;</translation>
+    </message>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Náhled tisku</translation>
+    </message>
+    <message>
+        <source>Protokolldatei einlesen</source>
+        <translation>Načíst soubor protokolu</translation>
+    </message>
+    <message>
+        <source>Protokolldatei speichern</source>
+        <translation>Uložit soubor protokolu</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>10 Seiten zurück scrollen</source>
+        <translation>Posunout o 10 stran zpět</translation>
+    </message>
+    <message>
+        <source>1 Seite zurück scrollen</source>
+        <translation>Posunout o 1 stranu zpět</translation>
+    </message>
+    <message>
+        <source>1 Seite vor scrollen</source>
+        <translation>Posunout o 1 stranu vpřed</translation>
+    </message>
+    <message>
+        <source>10 Seiten vor scrollen</source>
+        <translation>Posunout o 10 stran vpřed</translation>
+    </message>
+    <message>
+        <source>Datenauswahl</source>
+        <translation>Výběr dat</translation>
+    </message>
+    <message>
+        <source>Start ... Stop</source>
+        <translation>Start ... Stop</translation>
+    </message>
+    <message>
+        <source>Min ... Max</source>
+        <translation>Min ... Max</translation>
+    </message>
+    <message>
+        <source>Linien</source>
+        <translation>Čáry</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Přehrát</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Temperatur [°C]</source>
+        <translation>Teplota [°C]</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Poloha</translation>
+    </message>
+    <message>
+        <source>Flammenstrom</source>
+        <translation>Ionizační proud</translation>
+    </message>
+    <message>
+        <source>Digital signals</source>
+        <translation>Digitální signály</translation>
+    </message>
+    <message>
+        <source>Grafik exportieren (SVG, PNG, PDF)...</source>
+        <translation>Exportovat graf (SVG, PNG, PDF)...</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung als CSV exportieren...</source>
+        <translation>Exportovat záznam jako CSV...</translation>
+    </message>
+    <message>
+        <source>Drehzahl [U/min]</source>
+        <translation>Otáčky [ot/min]</translation>
+    </message>
+    <message>
+        <source>Grenzen der Y-Achse</source>
+        <translation>Meze osy Y</translation>
+    </message>
+    <message>
+        <source>Incorrect input!</source>
+        <translation>Nesprávný vstup!</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... a %1 dalších</translation>
+    </message>
+    <message>
+        <source>Soll die Protokolldatei des Datenloggers gespeichert werden?</source>
+        <translation>Uložit soubor protokolu dataloggeru?</translation>
+    </message>
+    <message>
+        <source>Graphik-Datei speichern</source>
+        <translation>Uložit grafický soubor</translation>
+    </message>
+    <message>
+        <source>LOG-Datei (*.LOG)|*.LOG</source>
+        <translation>Soubor LOG (*.LOG)|*.LOG</translation>
+    </message>
+    <message>
+        <source>Relative Zeit in Datei?</source>
+        <translation>Relativní čas v souboru?</translation>
+    </message>
+    <message>
+        <source>Error while writing file!</source>
+        <translation>Chyba při zápisu souboru!</translation>
+    </message>
+    <message>
+        <source>Grafik exportieren</source>
+        <translation>Exportovat graf</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)|*.svg|PNG-Bild (*.png)|*.png|PDF-Dokument (*.pdf)|*.pdf</source>
+        <translation>Grafika SVG (*.svg)|*.svg|Obrázek PNG (*.png)|*.png|Dokument PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Bildformat</source>
+        <translation>Neznámý formát obrázku</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung als CSV exportieren</source>
+        <translation>Exportovat záznam jako CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)|*.csv</source>
+        <translation>Soubor CSV (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Grafik-Datei öffnen</source>
+        <translation>Otevřít grafický soubor</translation>
+    </message>
+    <message>
+        <source>%1: die Datei ist zu groß (%2 MB).</source>
+        <translation>%1: soubor je příliš velký (%2 MB).</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung &quot;%1&quot; wurde nicht gespeichert.
+Soll sie aus %2 angezeigt werden?</source>
+        <translation>Záznam &quot;%1&quot; nebyl uložen.
+Zobrazit jej z %2?</translation>
+    </message>
+</context>
+<context>
     <name>TfrmEEpromDyn</name>
     <message>
         <source>Service kann wegen Offline-Mode nicht ausgeführt werden!</source>
@@ -1654,6 +1867,10 @@ Zkontrolujte připojení!</translation>
 </context>
 <context>
     <name>ardulen::TMainForm</name>
+    <message>
+        <source>&amp;Datalogger</source>
+        <translation>&amp;Datalogger</translation>
+    </message>
     <message>
         <source>&amp;Datei</source>
         <translation>&amp;Soubor</translation>

@@ -1211,6 +1211,219 @@ Please check connection!</translation>
     </message>
 </context>
 <context>
+    <name>TfrmDataLogger</name>
+    <message>
+        <source>Das Gerät lehnt die Datalogger-Anfrage ab (0x82)</source>
+        <translation>The device refuses the data logger request (0x82)</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Sample rate</translation>
+    </message>
+    <message>
+        <source>Start...Stop</source>
+        <translation>Start...Stop</translation>
+    </message>
+    <message>
+        <source>Datenaufzeichnung</source>
+        <translation>Data recording</translation>
+    </message>
+    <message>
+        <source>Ein anderes Datalogger-Fenster zeichnet bereits auf!</source>
+        <translation>Another data logger window is already recording!</translation>
+    </message>
+    <message>
+        <source>Über dieses Protokoll nicht erreichbar, nicht aufgezeichnet: %1</source>
+        <translation>Not reachable over this protocol, not recorded: %1</translation>
+    </message>
+    <message>
+        <source>Keine Messgrößen ausgewählt!!</source>
+        <translation>No values selected!!</translation>
+    </message>
+    <message>
+        <source>Es werden höchstens %1 Messgrößen aufgezeichnet; nicht aufgezeichnet: %2</source>
+        <translation>At most %1 values are recorded; not recorded: %2</translation>
+    </message>
+    <message>
+        <source>Zu wenig freier Speicher (%1 % belegt): die Aufzeichnung wird nicht gestartet.</source>
+        <translation>Too little free memory (%1 % in use): the recording is not started.</translation>
+    </message>
+    <message>
+        <source>Anzeigebereich</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Close: &lt;Back&gt;
+Visible/unvisible: &lt;Space&gt;
+Color: &lt;Enter&gt;
+Linewidth:&lt;+/-&gt;
+Linestyle:&lt;Strg&gt;</source>
+        <translation>Close: &lt;Back&gt;
+Visible/unvisible: &lt;Space&gt;
+Color: &lt;Enter&gt;
+Linewidth:&lt;+/-&gt;
+Linestyle:&lt;Ctrl&gt;</translation>
+    </message>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Protokolldatei einlesen</source>
+        <translation>Read protocol file</translation>
+    </message>
+    <message>
+        <source>Protokolldatei speichern</source>
+        <translation>Save protocol file</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <source>10 Seiten zurück scrollen</source>
+        <translation>Scroll 10 pages back</translation>
+    </message>
+    <message>
+        <source>1 Seite zurück scrollen</source>
+        <translation>Scroll 1 page back</translation>
+    </message>
+    <message>
+        <source>1 Seite vor scrollen</source>
+        <translation>Scroll 1 page forward</translation>
+    </message>
+    <message>
+        <source>10 Seiten vor scrollen</source>
+        <translation>Scroll 10 pages forward</translation>
+    </message>
+    <message>
+        <source>Datenauswahl</source>
+        <translation>Select data</translation>
+    </message>
+    <message>
+        <source>Start ... Stop</source>
+        <translation>Start ... Stop</translation>
+    </message>
+    <message>
+        <source>Min ... Max</source>
+        <translation>Min ... Max</translation>
+    </message>
+    <message>
+        <source>Linien</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Temperatur [°C]</source>
+        <translation>Temperature [°C]</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Flammenstrom</source>
+        <translation>Flame current</translation>
+    </message>
+    <message>
+        <source>Digital signals</source>
+        <translation>Digital signals</translation>
+    </message>
+    <message>
+        <source>Grafik exportieren (SVG, PNG, PDF)...</source>
+        <translation>Export chart (SVG, PNG, PDF)...</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung als CSV exportieren...</source>
+        <translation>Export recording as CSV...</translation>
+    </message>
+    <message>
+        <source>Drehzahl [U/min]</source>
+        <translation>Speed [rpm]</translation>
+    </message>
+    <message>
+        <source>Grenzen der Y-Achse</source>
+        <translation>Limit Y-Axxis</translation>
+    </message>
+    <message>
+        <source>Incorrect input!</source>
+        <translation>Incorrect input!</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>Soll die Protokolldatei des Datenloggers gespeichert werden?</source>
+        <translation>Save DataLogger protocol file ?</translation>
+    </message>
+    <message>
+        <source>Graphik-Datei speichern</source>
+        <translation>Save graphic file</translation>
+    </message>
+    <message>
+        <source>LOG-Datei (*.LOG)|*.LOG</source>
+        <translation>LOG-file (*.LOG)|*.LOG</translation>
+    </message>
+    <message>
+        <source>Relative Zeit in Datei?</source>
+        <translation>Relative time in file?</translation>
+    </message>
+    <message>
+        <source>Error while writing file!</source>
+        <translation>Error while writing file!</translation>
+    </message>
+    <message>
+        <source>Grafik exportieren</source>
+        <translation>Export chart</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)|*.svg|PNG-Bild (*.png)|*.png|PDF-Dokument (*.pdf)|*.pdf</source>
+        <translation>SVG picture (*.svg)|*.svg|PNG image (*.png)|*.png|PDF document (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Bildformat</source>
+        <translation>Unknown picture format</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung als CSV exportieren</source>
+        <translation>Export recording as CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)|*.csv</source>
+        <translation>CSV file (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Grafik-Datei öffnen</source>
+        <translation>Open graphic file</translation>
+    </message>
+    <message>
+        <source>%1: die Datei ist zu groß (%2 MB).</source>
+        <translation>%1: the file is too large (%2 MB).</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung &quot;%1&quot; wurde nicht gespeichert.
+Soll sie aus %2 angezeigt werden?</source>
+        <translation>The recording &quot;%1&quot; was not saved.
+Show it from %2?</translation>
+    </message>
+</context>
+<context>
     <name>TfrmEEpromDyn</name>
     <message>
         <source>Service kann wegen Offline-Mode nicht ausgeführt werden!</source>
@@ -1653,6 +1866,10 @@ Please check connection!</translation>
 </context>
 <context>
     <name>ardulen::TMainForm</name>
+    <message>
+        <source>&amp;Datalogger</source>
+        <translation>&amp;Datalogger</translation>
+    </message>
     <message>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>

@@ -1211,6 +1211,219 @@ Please check connection!</source>
     </message>
 </context>
 <context>
+    <name>TfrmDataLogger</name>
+    <message>
+        <source>Das Gerät lehnt die Datalogger-Anfrage ab (0x82)</source>
+        <translation>El equipo rechaza la petición del registrador (0x82)</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Frecuencia de muestreo</translation>
+    </message>
+    <message>
+        <source>Start...Stop</source>
+        <translation>Inicio...Fin</translation>
+    </message>
+    <message>
+        <source>Datenaufzeichnung</source>
+        <translation>Registro de datos</translation>
+    </message>
+    <message>
+        <source>Ein anderes Datalogger-Fenster zeichnet bereits auf!</source>
+        <translation>¡Otra ventana del registrador ya está grabando!</translation>
+    </message>
+    <message>
+        <source>Über dieses Protokoll nicht erreichbar, nicht aufgezeichnet: %1</source>
+        <translation>No accesible con este protocolo, no registrado: %1</translation>
+    </message>
+    <message>
+        <source>Keine Messgrößen ausgewählt!!</source>
+        <translation>¡¡Ningún valor seleccionado!!</translation>
+    </message>
+    <message>
+        <source>Es werden höchstens %1 Messgrößen aufgezeichnet; nicht aufgezeichnet: %2</source>
+        <translation>Se registran como máximo %1 valores; no registrados: %2</translation>
+    </message>
+    <message>
+        <source>Zu wenig freier Speicher (%1 % belegt): die Aufzeichnung wird nicht gestartet.</source>
+        <translation>Muy poca memoria libre (%1 % en uso): el registro no se inicia.</translation>
+    </message>
+    <message>
+        <source>Anzeigebereich</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Close: &lt;Back&gt;
+Visible/unvisible: &lt;Space&gt;
+Color: &lt;Enter&gt;
+Linewidth:&lt;+/-&gt;
+Linestyle:&lt;Strg&gt;</source>
+        <translation>Cerrar: &lt;Retroceso&gt;
+Visible/invisible: &lt;Espacio&gt;
+Color: &lt;Intro&gt;
+Grosor: &lt;+/-&gt;
+Estilo: &lt;Ctrl&gt;</translation>
+    </message>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Protokolldatei einlesen</source>
+        <translation>Leer archivo de protocolo</translation>
+    </message>
+    <message>
+        <source>Protokolldatei speichern</source>
+        <translation>Guardar archivo de protocolo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>10 Seiten zurück scrollen</source>
+        <translation>Retroceder 10 páginas</translation>
+    </message>
+    <message>
+        <source>1 Seite zurück scrollen</source>
+        <translation>Retroceder 1 página</translation>
+    </message>
+    <message>
+        <source>1 Seite vor scrollen</source>
+        <translation>Avanzar 1 página</translation>
+    </message>
+    <message>
+        <source>10 Seiten vor scrollen</source>
+        <translation>Avanzar 10 páginas</translation>
+    </message>
+    <message>
+        <source>Datenauswahl</source>
+        <translation>Selección de datos</translation>
+    </message>
+    <message>
+        <source>Start ... Stop</source>
+        <translation>Inicio ... Fin</translation>
+    </message>
+    <message>
+        <source>Min ... Max</source>
+        <translation>Mín ... Máx</translation>
+    </message>
+    <message>
+        <source>Linien</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Reproducción</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Temperatur [°C]</source>
+        <translation>Temperatura [°C]</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Flammenstrom</source>
+        <translation>Corriente de llama</translation>
+    </message>
+    <message>
+        <source>Digital signals</source>
+        <translation>Señales digitales</translation>
+    </message>
+    <message>
+        <source>Grafik exportieren (SVG, PNG, PDF)...</source>
+        <translation>Exportar gráfico (SVG, PNG, PDF)...</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung als CSV exportieren...</source>
+        <translation>Exportar registro como CSV...</translation>
+    </message>
+    <message>
+        <source>Drehzahl [U/min]</source>
+        <translation>Velocidad [rpm]</translation>
+    </message>
+    <message>
+        <source>Grenzen der Y-Achse</source>
+        <translation>Límites del eje Y</translation>
+    </message>
+    <message>
+        <source>Incorrect input!</source>
+        <translation>¡Entrada incorrecta!</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <source>Soll die Protokolldatei des Datenloggers gespeichert werden?</source>
+        <translation>¿Guardar el archivo de protocolo del registrador?</translation>
+    </message>
+    <message>
+        <source>Graphik-Datei speichern</source>
+        <translation>Guardar archivo gráfico</translation>
+    </message>
+    <message>
+        <source>LOG-Datei (*.LOG)|*.LOG</source>
+        <translation>Archivo LOG (*.LOG)|*.LOG</translation>
+    </message>
+    <message>
+        <source>Relative Zeit in Datei?</source>
+        <translation>¿Tiempo relativo en el archivo?</translation>
+    </message>
+    <message>
+        <source>Error while writing file!</source>
+        <translation>¡Error al escribir el archivo!</translation>
+    </message>
+    <message>
+        <source>Grafik exportieren</source>
+        <translation>Exportar gráfico</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)|*.svg|PNG-Bild (*.png)|*.png|PDF-Dokument (*.pdf)|*.pdf</source>
+        <translation>Gráfico SVG (*.svg)|*.svg|Imagen PNG (*.png)|*.png|Documento PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Bildformat</source>
+        <translation>Formato de imagen desconocido</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung als CSV exportieren</source>
+        <translation>Exportar registro como CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)|*.csv</source>
+        <translation>Archivo CSV (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Grafik-Datei öffnen</source>
+        <translation>Abrir archivo gráfico</translation>
+    </message>
+    <message>
+        <source>%1: die Datei ist zu groß (%2 MB).</source>
+        <translation>%1: el archivo es demasiado grande (%2 MB).</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung &quot;%1&quot; wurde nicht gespeichert.
+Soll sie aus %2 angezeigt werden?</source>
+        <translation>El registro &quot;%1&quot; no se ha guardado.
+¿Mostrarlo desde %2?</translation>
+    </message>
+</context>
+<context>
     <name>TfrmEEpromDyn</name>
     <message>
         <source>Service kann wegen Offline-Mode nicht ausgeführt werden!</source>
@@ -1653,6 +1866,10 @@ Please check connection!</source>
 </context>
 <context>
     <name>ardulen::TMainForm</name>
+    <message>
+        <source>&amp;Datalogger</source>
+        <translation>&amp;Datalogger</translation>
+    </message>
     <message>
         <source>&amp;Datei</source>
         <translation>&amp;Archivo</translation>

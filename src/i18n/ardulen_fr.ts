@@ -1211,6 +1211,219 @@ Veuillez vérifier la connexion !</translation>
     </message>
 </context>
 <context>
+    <name>TfrmDataLogger</name>
+    <message>
+        <source>Das Gerät lehnt die Datalogger-Anfrage ab (0x82)</source>
+        <translation>L'appareil refuse la requête de l'enregistreur (0x82)</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Taux d'échantillonnage</translation>
+    </message>
+    <message>
+        <source>Start...Stop</source>
+        <translation>Début...Fin</translation>
+    </message>
+    <message>
+        <source>Datenaufzeichnung</source>
+        <translation>Enregistrement des données</translation>
+    </message>
+    <message>
+        <source>Ein anderes Datalogger-Fenster zeichnet bereits auf!</source>
+        <translation>Une autre fenêtre de l'enregistreur enregistre déjà !</translation>
+    </message>
+    <message>
+        <source>Über dieses Protokoll nicht erreichbar, nicht aufgezeichnet: %1</source>
+        <translation>Inaccessible par ce protocole, non enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Keine Messgrößen ausgewählt!!</source>
+        <translation>Aucune valeur sélectionnée !!</translation>
+    </message>
+    <message>
+        <source>Es werden höchstens %1 Messgrößen aufgezeichnet; nicht aufgezeichnet: %2</source>
+        <translation>Au plus %1 valeurs sont enregistrées ; non enregistrées : %2</translation>
+    </message>
+    <message>
+        <source>Zu wenig freier Speicher (%1 % belegt): die Aufzeichnung wird nicht gestartet.</source>
+        <translation>Trop peu de mémoire libre (%1 % utilisée) : l'enregistrement n'est pas démarré.</translation>
+    </message>
+    <message>
+        <source>Anzeigebereich</source>
+        <translation>Plage d'affichage</translation>
+    </message>
+    <message>
+        <source>Close: &lt;Back&gt;
+Visible/unvisible: &lt;Space&gt;
+Color: &lt;Enter&gt;
+Linewidth:&lt;+/-&gt;
+Linestyle:&lt;Strg&gt;</source>
+        <translation>Fermer : &lt;Retour&gt;
+Visible/invisible : &lt;Espace&gt;
+Couleur : &lt;Entrée&gt;
+Épaisseur : &lt;+/-&gt;
+Style : &lt;Ctrl&gt;</translation>
+    </message>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Protokolldatei einlesen</source>
+        <translation>Lire le fichier de protocole</translation>
+    </message>
+    <message>
+        <source>Protokolldatei speichern</source>
+        <translation>Enregistrer le fichier de protocole</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>10 Seiten zurück scrollen</source>
+        <translation>Reculer de 10 pages</translation>
+    </message>
+    <message>
+        <source>1 Seite zurück scrollen</source>
+        <translation>Reculer d'une page</translation>
+    </message>
+    <message>
+        <source>1 Seite vor scrollen</source>
+        <translation>Avancer d'une page</translation>
+    </message>
+    <message>
+        <source>10 Seiten vor scrollen</source>
+        <translation>Avancer de 10 pages</translation>
+    </message>
+    <message>
+        <source>Datenauswahl</source>
+        <translation>Sélection des données</translation>
+    </message>
+    <message>
+        <source>Start ... Stop</source>
+        <translation>Début ... Fin</translation>
+    </message>
+    <message>
+        <source>Min ... Max</source>
+        <translation>Min ... Max</translation>
+    </message>
+    <message>
+        <source>Linien</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Relecture</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Temperatur [°C]</source>
+        <translation>Température [°C]</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Flammenstrom</source>
+        <translation>Courant de flamme</translation>
+    </message>
+    <message>
+        <source>Digital signals</source>
+        <translation>Signaux numériques</translation>
+    </message>
+    <message>
+        <source>Grafik exportieren (SVG, PNG, PDF)...</source>
+        <translation>Exporter le graphique (SVG, PNG, PDF)...</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung als CSV exportieren...</source>
+        <translation>Exporter l'enregistrement en CSV...</translation>
+    </message>
+    <message>
+        <source>Drehzahl [U/min]</source>
+        <translation>Vitesse [tr/min]</translation>
+    </message>
+    <message>
+        <source>Grenzen der Y-Achse</source>
+        <translation>Limites de l'axe Y</translation>
+    </message>
+    <message>
+        <source>Incorrect input!</source>
+        <translation>Saisie incorrecte !</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Soll die Protokolldatei des Datenloggers gespeichert werden?</source>
+        <translation>Enregistrer le fichier de protocole de l'enregistreur ?</translation>
+    </message>
+    <message>
+        <source>Graphik-Datei speichern</source>
+        <translation>Enregistrer le fichier graphique</translation>
+    </message>
+    <message>
+        <source>LOG-Datei (*.LOG)|*.LOG</source>
+        <translation>Fichier LOG (*.LOG)|*.LOG</translation>
+    </message>
+    <message>
+        <source>Relative Zeit in Datei?</source>
+        <translation>Temps relatif dans le fichier ?</translation>
+    </message>
+    <message>
+        <source>Error while writing file!</source>
+        <translation>Erreur lors de l'écriture du fichier !</translation>
+    </message>
+    <message>
+        <source>Grafik exportieren</source>
+        <translation>Exporter le graphique</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)|*.svg|PNG-Bild (*.png)|*.png|PDF-Dokument (*.pdf)|*.pdf</source>
+        <translation>Image SVG (*.svg)|*.svg|Image PNG (*.png)|*.png|Document PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Bildformat</source>
+        <translation>Format d'image inconnu</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung als CSV exportieren</source>
+        <translation>Exporter l'enregistrement en CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)|*.csv</source>
+        <translation>Fichier CSV (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Grafik-Datei öffnen</source>
+        <translation>Ouvrir le fichier graphique</translation>
+    </message>
+    <message>
+        <source>%1: die Datei ist zu groß (%2 MB).</source>
+        <translation>%1 : le fichier est trop grand (%2 Mo).</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung &quot;%1&quot; wurde nicht gespeichert.
+Soll sie aus %2 angezeigt werden?</source>
+        <translation>L'enregistrement &quot;%1&quot; n'a pas été enregistré.
+L'afficher depuis %2 ?</translation>
+    </message>
+</context>
+<context>
     <name>TfrmEEpromDyn</name>
     <message>
         <source>Service kann wegen Offline-Mode nicht ausgeführt werden!</source>
@@ -1653,6 +1866,10 @@ Veuillez vérifier la connexion !</translation>
 </context>
 <context>
     <name>ardulen::TMainForm</name>
+    <message>
+        <source>&amp;Datalogger</source>
+        <translation>&amp;Datalogger</translation>
+    </message>
     <message>
         <source>&amp;Datei</source>
         <translation>&amp;Fichier</translation>

@@ -1211,6 +1211,219 @@ Controllare il collegamento!</translation>
     </message>
 </context>
 <context>
+    <name>TfrmDataLogger</name>
+    <message>
+        <source>Das Gerät lehnt die Datalogger-Anfrage ab (0x82)</source>
+        <translation>Il dispositivo rifiuta la richiesta del datalogger (0x82)</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Frequenza di campionamento</translation>
+    </message>
+    <message>
+        <source>Start...Stop</source>
+        <translation>Inizio...Fine</translation>
+    </message>
+    <message>
+        <source>Datenaufzeichnung</source>
+        <translation>Registrazione dati</translation>
+    </message>
+    <message>
+        <source>Ein anderes Datalogger-Fenster zeichnet bereits auf!</source>
+        <translation>Un'altra finestra del datalogger sta già registrando!</translation>
+    </message>
+    <message>
+        <source>Über dieses Protokoll nicht erreichbar, nicht aufgezeichnet: %1</source>
+        <translation>Non raggiungibile con questo protocollo, non registrato: %1</translation>
+    </message>
+    <message>
+        <source>Keine Messgrößen ausgewählt!!</source>
+        <translation>Nessun valore selezionato!!</translation>
+    </message>
+    <message>
+        <source>Es werden höchstens %1 Messgrößen aufgezeichnet; nicht aufgezeichnet: %2</source>
+        <translation>Si registrano al massimo %1 valori; non registrati: %2</translation>
+    </message>
+    <message>
+        <source>Zu wenig freier Speicher (%1 % belegt): die Aufzeichnung wird nicht gestartet.</source>
+        <translation>Memoria libera insufficiente (%1 % in uso): la registrazione non viene avviata.</translation>
+    </message>
+    <message>
+        <source>Anzeigebereich</source>
+        <translation>Intervallo</translation>
+    </message>
+    <message>
+        <source>Close: &lt;Back&gt;
+Visible/unvisible: &lt;Space&gt;
+Color: &lt;Enter&gt;
+Linewidth:&lt;+/-&gt;
+Linestyle:&lt;Strg&gt;</source>
+        <translation>Chiudi: &lt;Backspace&gt;
+Visibile/invisibile: &lt;Spazio&gt;
+Colore: &lt;Invio&gt;
+Spessore: &lt;+/-&gt;
+Stile: &lt;Ctrl&gt;</translation>
+    </message>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Anteprima di stampa</translation>
+    </message>
+    <message>
+        <source>Protokolldatei einlesen</source>
+        <translation>Leggi file di protocollo</translation>
+    </message>
+    <message>
+        <source>Protokolldatei speichern</source>
+        <translation>Salva file di protocollo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>10 Seiten zurück scrollen</source>
+        <translation>Indietro di 10 pagine</translation>
+    </message>
+    <message>
+        <source>1 Seite zurück scrollen</source>
+        <translation>Indietro di 1 pagina</translation>
+    </message>
+    <message>
+        <source>1 Seite vor scrollen</source>
+        <translation>Avanti di 1 pagina</translation>
+    </message>
+    <message>
+        <source>10 Seiten vor scrollen</source>
+        <translation>Avanti di 10 pagine</translation>
+    </message>
+    <message>
+        <source>Datenauswahl</source>
+        <translation>Selezione dati</translation>
+    </message>
+    <message>
+        <source>Start ... Stop</source>
+        <translation>Inizio ... Fine</translation>
+    </message>
+    <message>
+        <source>Min ... Max</source>
+        <translation>Min ... Max</translation>
+    </message>
+    <message>
+        <source>Linien</source>
+        <translation>Linee</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Riproduzione</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Temperatur [°C]</source>
+        <translation>Temperatura [°C]</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Flammenstrom</source>
+        <translation>Corrente di fiamma</translation>
+    </message>
+    <message>
+        <source>Digital signals</source>
+        <translation>Segnali digitali</translation>
+    </message>
+    <message>
+        <source>Grafik exportieren (SVG, PNG, PDF)...</source>
+        <translation>Esporta grafico (SVG, PNG, PDF)...</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung als CSV exportieren...</source>
+        <translation>Esporta registrazione come CSV...</translation>
+    </message>
+    <message>
+        <source>Drehzahl [U/min]</source>
+        <translation>Velocità [giri/min]</translation>
+    </message>
+    <message>
+        <source>Grenzen der Y-Achse</source>
+        <translation>Limiti dell'asse Y</translation>
+    </message>
+    <message>
+        <source>Incorrect input!</source>
+        <translation>Immissione errata!</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... e altri %1</translation>
+    </message>
+    <message>
+        <source>Soll die Protokolldatei des Datenloggers gespeichert werden?</source>
+        <translation>Salvare il file di protocollo del datalogger?</translation>
+    </message>
+    <message>
+        <source>Graphik-Datei speichern</source>
+        <translation>Salva file grafico</translation>
+    </message>
+    <message>
+        <source>LOG-Datei (*.LOG)|*.LOG</source>
+        <translation>File LOG (*.LOG)|*.LOG</translation>
+    </message>
+    <message>
+        <source>Relative Zeit in Datei?</source>
+        <translation>Tempo relativo nel file?</translation>
+    </message>
+    <message>
+        <source>Error while writing file!</source>
+        <translation>Errore durante la scrittura del file!</translation>
+    </message>
+    <message>
+        <source>Grafik exportieren</source>
+        <translation>Esporta grafico</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)|*.svg|PNG-Bild (*.png)|*.png|PDF-Dokument (*.pdf)|*.pdf</source>
+        <translation>Grafica SVG (*.svg)|*.svg|Immagine PNG (*.png)|*.png|Documento PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Bildformat</source>
+        <translation>Formato immagine sconosciuto</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung als CSV exportieren</source>
+        <translation>Esporta registrazione come CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)|*.csv</source>
+        <translation>File CSV (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Grafik-Datei öffnen</source>
+        <translation>Apri file grafico</translation>
+    </message>
+    <message>
+        <source>%1: die Datei ist zu groß (%2 MB).</source>
+        <translation>%1: il file è troppo grande (%2 MB).</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung &quot;%1&quot; wurde nicht gespeichert.
+Soll sie aus %2 angezeigt werden?</source>
+        <translation>La registrazione &quot;%1&quot; non è stata salvata.
+Mostrarla da %2?</translation>
+    </message>
+</context>
+<context>
     <name>TfrmEEpromDyn</name>
     <message>
         <source>Service kann wegen Offline-Mode nicht ausgeführt werden!</source>
@@ -1653,6 +1866,10 @@ Controllare il collegamento!</translation>
 </context>
 <context>
     <name>ardulen::TMainForm</name>
+    <message>
+        <source>&amp;Datalogger</source>
+        <translation>&amp;Datalogger</translation>
+    </message>
     <message>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
