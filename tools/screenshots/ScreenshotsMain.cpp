@@ -1,8 +1,10 @@
 // Takes the documentation's pictures of the main window with its terminal (German and English)
-// and of the serial setup dialog, the special-access window and the EEPROM window. Usage:
+// and of the serial setup dialog, the special-access window, the EEPROM window and the data
+// logger. Usage:
 // ardulen-screenshots OUTDIR
 #include "EEPromShots.h"
 #include "EpxShots.h"
+#include "LoggerShots.h"
 #include "ShotRig.h"
 #include "app/QtProtocolFactory.h"
 #include "app/ui/MainForm.h"
@@ -106,7 +108,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    const bool ok =
-        mainWindow(out) & serialSetup(out) & specialAccessWindow(out) & eepromWindow(out);
+    const bool ok = mainWindow(out) & serialSetup(out) & specialAccessWindow(out) &
+                    eepromWindow(out) & loggerWindows(out);
     return ok ? 0 : 1;
 }

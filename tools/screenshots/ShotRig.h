@@ -66,6 +66,8 @@ public:
     SimRuntime& rt() { return m_rt; }
     YesUser& ui() { return m_ui; }
     ProtocolHost& host() { return m_host; }
+    // The simulated device's memory as the line serves it (only when ok()).
+    sim::DeviceMemory& deviceMemory() { return m_rig->memory(); }
 
 private:
     QTemporaryDir m_dir;

@@ -225,8 +225,10 @@ void TfrmDataLogger::retranslate() {
         if (!b.name)
             continue;
         QAction* a = action(QLatin1String(b.name));
-        a->setText(DataLoggerTexts::tr(b.text));
-        a->setToolTip(DataLoggerTexts::tr(b.text));
+        const QString text = DataLoggerTexts::tr(b.text);
+        a->setText(text);
+        a->setIconText(text); // as it stands: "Start ... Stop" keeps its dots
+        a->setToolTip(text);
     }
     const auto rates = m_rates->actions();
     for (int i = 0; i < rates.size(); ++i)
