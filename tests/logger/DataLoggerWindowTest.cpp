@@ -11,6 +11,7 @@
 #include "logger/ui/LineListPopup.h"
 #include "logger/ui/LogReplay.h"
 #include "logger/ui/TfrmDataLogger.h"
+#include "logger/ui/TfrmDataSelect.h"
 #include "widgets/chart/ChartView.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 using namespace ardulen;
 using namespace ardulen::test;
@@ -232,6 +234,15 @@ TEST_F(LoggerWindow, ReplayShowsRowsAtTenTimesTheirPaceAndStopsWithTheWindow) {
     EXPECT_FALSE(replay.running());
     EXPECT_EQ(w->shownRecording().lines[2].points.size(), 4u);
     EXPECT_TRUE(w->action("tbSaveLogFile")->isEnabled());
+
+    // A new selection puts the file away and lets a recording start.
+    w->dataSelection();
+    ASSERT_NE(w->selectionDialog(), nullptr);
+    EXPECT_FALSE(w->action("TBOpenGraphic")->isEnabled());
+    w->selectionDialog()->closeButton().click();
+    EXPECT_FALSE(w->showingFile());
+    EXPECT_TRUE(w->action("tbStart")->isEnabled());
+    EXPECT_TRUE(w->shownRecording().signalLines().empty());
 
     // Again, and the window closes half way: nothing is shown after.
     ASSERT_TRUE(w->readLogFile(file("replay.LOG"), true));

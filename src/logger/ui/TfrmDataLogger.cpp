@@ -373,7 +373,11 @@ void TfrmDataLogger::dataSelection() {
                                       m_context.host.services().ui, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_select = dialog;
-    connect(dialog, &QDialog::finished, this, [this] {
+    connect(dialog, &QDialog::finished, this, [this, dialog] {
+        // Once: the dialog deletes itself later and may be told to finish again meanwhile.
+        if (m_select != dialog)
+            return;
+        m_select = nullptr;
         action(QStringLiteral("tbDatenAuswahl"))->setChecked(false);
         // A file shown gives way to the lines of the new selection.
         m_fileShown = false;
