@@ -7,6 +7,7 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/ScanConnector.h"
 #include "app/ui/Translator.h"
+#include "core/Normalize.h"
 #include "logger/LogFile.h"
 #include "logger/ui/LineListPopup.h"
 #include "logger/ui/LogReplay.h"
@@ -124,6 +125,30 @@ TEST_F(LoggerWindow, ASecondWindowMayNotRecordWhileTheFirstDoes) {
     first->stop();
     EXPECT_TRUE(second->start());
     second->stop();
+}
+
+TEST_F(LoggerWindow, CursorTextInThePanelAndTheYellowLabelWhilePausedOrPressed) {
+    auto w = open();
+    ChartView& chart = w->chart();
+    const TimeMs t = chart.timeSpan().from + 1500;
+    emit chart.hovered(t, 12.34);
+    EXPECT_TRUE(w->panelText(LoggerPanel::Cursor).isEmpty()) << "nothing recorded yet";
+    ASSERT_TRUE(w->start());
+    ASSERT_TRUE(runPasses(w->core(), 2));
+    const QString text =
+        TimeText(QDateTime::fromMSecsSinceEpoch(t)) + "  ,  " + QLocale().toString(12.3);
+    emit chart.hovered(t, 12.34);
+    EXPECT_EQ(w->panelText(LoggerPanel::Cursor), text);
+    EXPECT_FALSE(chart.cursorLabelShown());
+    emit chart.pressed(t, 12.34);
+    EXPECT_EQ(chart.cursorLabelText(), "(" + text + ")");
+    emit chart.released();
+    EXPECT_FALSE(chart.cursorLabelShown());
+    w->pause();
+    emit chart.hovered(t, 12.34);
+    EXPECT_TRUE(chart.cursorLabelShown());
+    EXPECT_EQ(chart.cursorLabelText(), "(" + text + ")");
+    w->stop();
 }
 
 TEST_F(LoggerWindow, LanguageChangeKeepsTheLinesTheirPointsAndLooks) {

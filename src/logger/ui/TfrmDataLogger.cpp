@@ -112,6 +112,9 @@ TfrmDataLogger::TfrmDataLogger(const DataLoggerWindowContext& context, QWidget* 
         if (!m_pressed)
             m_chart->hideCursorLabel();
     });
+    // Two time cursors (left and right click) measure a span.
+    connect(m_chart, &ChartView::timeCursorsChanged, this,
+            [this] { setPanel(LoggerPanel::Cursor, spanText().trimmed()); });
     m_lineList = new LineListPopup(*m_chart, this);
 
     // The sampling reports to this window from its first step on.
@@ -551,11 +554,18 @@ QString TfrmDataLogger::cursorText(TimeMs t, double value) const {
            QLocale().toString(rounded);
 }
 
+QString TfrmDataLogger::spanText() const {
+    const auto delta = m_chart->cursorDelta();
+    if (!delta)
+        return {};
+    return QStringLiteral("     \u0394t = %1 s").arg(QLocale().toString(*delta / 1000.0, 'f', 3));
+}
+
 void TfrmDataLogger::onHover(TimeMs t, double value) {
     if (!cursorActive())
         return;
     const QString text = cursorText(t, value);
-    setPanel(LoggerPanel::Cursor, text);
+    setPanel(LoggerPanel::Cursor, text + spanText());
     if (m_pressed || m_core->passState() == PassState::Paused)
         m_chart->showCursorLabel(QLatin1Char('(') + text + QLatin1Char(')'));
 }

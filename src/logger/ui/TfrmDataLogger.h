@@ -120,6 +120,8 @@ private:
     // The cursor display.
     bool cursorActive() const;
     QString cursorText(TimeMs t, double value) const;
+    // "Δt = ..." between the two time cursors, empty unless both are set.
+    QString spanText() const;
     void onHover(TimeMs t, double value);
     void onPress(TimeMs t, double value);
     void onRelease();
