@@ -32,6 +32,9 @@ int tagOf(const RecordingLine& l) {
 
 } // namespace
 
+RecordingPlot::RecordingPlot(ChartView& chart)
+    : m_chart(chart), m_offset(localOffset(wallMsOf(QDateTime::currentDateTime()))) {}
+
 bool RecordingPlot::sameLines(const Recording& r) const {
     if (r.lines.size() != m_roles.size() || m_chart.seriesCount() != int(m_roles.size()))
         return false;
@@ -69,7 +72,13 @@ void RecordingPlot::show(const Recording& r, int lineWidth) {
 void RecordingPlot::rebuild(const Recording& r, int lineWidth) {
     clear();
     const RecordingLine* base = r.timeBase();
+    const TimeMs before = m_offset;
     m_offset = localOffset(base && !base->points.empty() ? base->points.front().time : r.start);
+    // The time window was set in the old offset's terms.
+    if (m_offset != before) {
+        const TimeSpan span = m_chart.timeSpan();
+        m_chart.setTimeSpan({span.from + m_offset - before, span.to + m_offset - before});
+    }
     for (std::size_t i = 0; i < r.lines.size(); ++i) {
         const RecordingLine& l = r.lines[i];
         m_roles.push_back(l.role);

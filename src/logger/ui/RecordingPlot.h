@@ -17,7 +17,7 @@ class ChartView;
 // clock shows them.
 class RecordingPlot {
 public:
-    explicit RecordingPlot(ChartView& chart) : m_chart(chart) {}
+    explicit RecordingPlot(ChartView& chart);
 
     // Lines and points of `recording`. When it has the lines shown already (a language change,
     // a new title), only titles and points follow, so the looks the user gave them stay.
