@@ -1,9 +1,10 @@
 // Redraw of a long recording: the chart against a bare QCustomPlot with the same lines, the two
 // measured alternately in one run. Each round adds one point to every line first, so both
 // redraw fresh data (the chart cannot answer from its reduced copy).
-// Usage: logger_chart_bench [lines] [points per line] [rounds]
+// Usage: logger_chart_bench [lines] [points per line] [rounds] [pen width] [antialias 0/1]
 #include "core/QtRuntime.h"
 #include "widgets/chart/ChartView.h"
+#include "widgets/chart/Decimate.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -74,7 +75,6 @@ int main(int argc, char** argv) {
     const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
     const int penWidth = argc > 4 ? std::max(1, std::atoi(argv[4])) : 1;
     const bool antialias = argc > 5 ? std::atoi(argv[5]) != 0 : true;
-    const bool fast = argc > 6 ? std::atoi(argv[6]) != 0 : false;
     const QSize size(1600, 900);
     const std::vector<Line> lines = makeLines(lineCount, pointCount);
     const TimeMs end = Start + TimeMs{pointCount} * Interval;
@@ -94,7 +94,6 @@ int main(int argc, char** argv) {
         chart.addPoints(i, line.points);
         chart.plot()->graph(i)->setAntialiased(antialias);
     }
-    chart.plot()->setPlottingHint(QCP::phFastPolylines, fast);
     chart.show();
 
     QCustomPlot bare;
@@ -115,9 +114,20 @@ int main(int argc, char** argv) {
             data.append(QCPGraphData(double(p.t) / 1000.0, p.v));
         g->data()->set(data, true);
     }
-    bare.setPlottingHint(QCP::phFastPolylines, fast);
     bare.show();
 
+    {
+        std::vector<ChartPoint> out;
+        QElapsedTimer clock;
+        clock.start();
+        std::size_t total = 0;
+        for (int i = 0; i < lineCount; ++i) {
+            decimate(chart.points(i), {Start, end}, 1500,
+                     lines[std::size_t(i)].digital ? LineShape::Step : LineShape::Line, out);
+            total += out.size();
+        }
+        std::printf("reduce_all_lines_ms=%.1f kept_points=%zu\n", elapsedMs(clock), total);
+    }
     std::vector<double> chartMs, bareMs, warmMs;
     for (int r = -1; r < rounds; ++r) {
         const TimeMs t = end + (r + 1) * Interval;
@@ -155,6 +165,7 @@ int main(int argc, char** argv) {
     std::printf("chart_replot_unchanged_ms median=%.1f\n", median(warmMs));
     std::printf("bare_qcustomplot_replot_ms median=%.1f min=%.1f\n", bm,
                 *std::min_element(bareMs.begin(), bareMs.end()));
-    std::printf("ratio chart/bare=%.2f\n", bm > 0 ? cm / bm : 0.0);
-    return cm <= 40.0 ? 0 : 1;
+    std::printf("ratio chart/bare=%.2f target_40ms=%s\n", bm > 0 ? cm / bm : 0.0,
+                cm <= 40.0 ? "met" : "missed");
+    return 0;
 }

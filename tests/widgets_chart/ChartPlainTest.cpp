@@ -1,4 +1,6 @@
-// The chart's plain parts: point storage, reduction to pixel columns, time-window rules.
+// The chart's plain parts: point storage, reduction to pixel columns, column strokes,
+// time-window rules.
+#include "widgets/chart/ChartGraph.h"
 #include "widgets/chart/ChartTypes.h"
 #include "widgets/chart/Decimate.h"
 #include "widgets/chart/SeriesData.h"
@@ -212,4 +214,20 @@ TEST(ChartTypes, LanesColoursAndDigitalStates) {
                                              {0, 0},  {1, 1},  {-3.7, 1}, {std::nan(""), 0}};
     for (auto [level, state] : states)
         EXPECT_EQ(digitalState(level), state) << level;
+}
+
+TEST(ColumnStrokes, ADenseColumnBecomesOneUprightStrokeBetweenItsLinks) {
+    QVector<QLineF> strokes;
+    // Sparse: one point per column, the plain polyline.
+    columnStrokes({{10.2, 5}, {11.5, 7}, {13.0, 6}}, strokes);
+    EXPECT_EQ(strokes, (QVector<QLineF>{{10.2, 5, 11.5, 7}, {11.5, 7, 13.0, 6}}));
+
+    // Column 11 holds four points: its extent 2..9 upright at its first point, linked in from
+    // column 10 and out from its last point.
+    columnStrokes({{10.5, 5}, {11.1, 4}, {11.3, 9}, {11.6, 2}, {11.9, 3}, {12.2, 6}}, strokes);
+    EXPECT_EQ(strokes,
+              (QVector<QLineF>{{10.5, 5, 11.1, 4}, {11.1, 2, 11.1, 9}, {11.9, 3, 12.2, 6}}));
+
+    columnStrokes({{3.0, 1}}, strokes);
+    EXPECT_TRUE(strokes.isEmpty());
 }

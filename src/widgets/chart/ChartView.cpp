@@ -1,5 +1,6 @@
 #include "ChartView.h"
 
+#include "ChartGraph.h"
 #include "ChartViewSeries.h"
 #include "Decimate.h"
 #include "core/Runtime.h"
@@ -39,9 +40,6 @@ ChartView::ChartView(Runtime& rt, QWidget* parent)
     layout->addWidget(m_plot);
 
     m_plot->setAutoAddPlottableToLegend(false);
-    // Solid lines drawn segment by segment: a long wide polyline stroked as one outline costs
-    // many times more. Vector output (pictures, printing) keeps the proper joins.
-    m_plot->setPlottingHint(QCP::phFastPolylines, true);
     m_timeTicker = QSharedPointer<QCPAxisTickerDateTime>::create();
     m_timeTicker->setDateTimeFormat(defaultTimeFormat());
     m_plot->xAxis->setTicker(m_timeTicker);
@@ -122,8 +120,9 @@ int ChartView::indexOf(const Series* s) const {
 int ChartView::addSeries(const SeriesStyle& style) {
     auto s = std::make_unique<Series>();
     s->style = style;
-    s->graph = m_plot->addGraph(m_plot->xAxis,
-                                style.axis == ValueAxis::Right ? m_plot->yAxis2 : m_plot->yAxis);
+    // Registered with the plot, which owns it.
+    s->graph = new ChartGraph(m_plot->xAxis,
+                              style.axis == ValueAxis::Right ? m_plot->yAxis2 : m_plot->yAxis);
     // The chart reduces the points itself (step lines included).
     s->graph->setAdaptiveSampling(false);
     m_series.push_back(std::move(s));
