@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
 
@@ -236,23 +237,51 @@ TEST_F(ChartViewTest, AxesTitlesAndTheRightAxisAtSixtyTimesTheLeft) {
 }
 
 TEST_F(ChartViewTest, FollowingMovesTheWindowAndLocksTheMouseOut) {
+    chart.replotNow(); // lays the plot out for the mouse
+    const QPoint middle = plotPoint(T0 + 30'000, 50);
+    auto wheel = [&](int angle) {
+        QWheelEvent e(QPointF(middle), chart.plot()->mapToGlobal(QPointF(middle)), QPoint(),
+                      QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(chart.plot(), &e);
+    };
+    auto drag = [&](int dx) {
+        sendMouse(QEvent::MouseButtonPress, middle, Qt::LeftButton);
+        QMouseEvent move(QEvent::MouseMove, QPointF(middle + QPoint(dx, 0)),
+                         chart.plot()->mapToGlobal(QPointF(middle + QPoint(dx, 0))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(chart.plot(), &move);
+        sendMouse(QEvent::MouseButtonRelease, middle + QPoint(dx, 0), Qt::LeftButton);
+    };
+
     chart.setFollowRule({FollowMode::Lead, 1000, 0.2});
     EXPECT_FALSE(chart.followTo(T0 + 59'500)); // not following yet
-    EXPECT_TRUE(chart.plot()->interactions().testFlag(QCP::iRangeDrag));
 
     chart.setFollowing(true);
-    EXPECT_FALSE(chart.plot()->interactions().testFlag(QCP::iRangeDrag));
-    EXPECT_FALSE(chart.plot()->interactions().testFlag(QCP::iRangeZoom));
+    const TimeSpan before = chart.timeSpan();
+    wheel(120);
+    drag(-100);
+    EXPECT_EQ(chart.timeSpan(), before); // the mouse leaves a followed window alone
     EXPECT_FALSE(chart.followTo(T0 + 58'000));
     QSignalSpy moved(&chart, &ChartView::timeSpanChanged);
     EXPECT_TRUE(chart.followTo(T0 + 59'500));
-    EXPECT_EQ(chart.timeSpan(), (TimeSpan{T0 + 59'500 - 48'000, T0 + 59'500 + 12'000}));
+    const TimeSpan followed{T0 + 59'500 - 48'000, T0 + 59'500 + 12'000};
+    EXPECT_EQ(chart.timeSpan(), followed);
     EXPECT_GE(moved.count(), 1);
 
     chart.setFollowing(false);
-    EXPECT_TRUE(chart.plot()->interactions().testFlag(QCP::iRangeZoom));
     chart.scrollPages(-1);
-    EXPECT_EQ(chart.timeSpan(), (TimeSpan{T0 + 59'500 - 108'000, T0 + 59'500 - 48'000}));
+    const TimeSpan paged{T0 + 59'500 - 108'000, T0 + 59'500 - 48'000};
+    EXPECT_EQ(chart.timeSpan(), paged);
+    // Free again: the wheel zooms in on the time axis only, a drag pans it.
+    const ValueRange values = chart.valueRange();
+    wheel(120);
+    EXPECT_LT(chart.timeSpan().length(), paged.length());
+    EXPECT_EQ(chart.valueRange(), values);
+    const TimeSpan zoomed = chart.timeSpan();
+    drag(-100);
+    EXPECT_GT(chart.timeSpan().from, zoomed.from);
+    EXPECT_NEAR(double(chart.timeSpan().length()), double(zoomed.length()), 1.0);
+    EXPECT_FALSE(chart.timeCursor(ChartView::TimeCursor::A)); // a drag is no click
 }
 
 TEST_F(ChartViewTest, CursorsGiveEverySignalsValueAndTheTimeBetweenThem) {

@@ -96,12 +96,11 @@ ChartView::ChartView(Runtime& rt, QWidget* parent)
 
 ChartView::~ChartView() {
     m_replotTimer->stop();
-    // Graphs go with the plot; the legend must be in the plot's layout when that is torn down.
-    if (m_plot->legend->layout() != m_plot->axisRect()->insetLayout() &&
-        m_plot->legend->layout() != m_plot->plotLayout()) {
-        m_plot->axisRect()->insetLayout()->addElement(m_plot->legend,
-                                                      Qt::AlignRight | Qt::AlignTop);
-    }
+    // The plot goes first, with nothing left that could call back into this half-gone view.
+    m_plot->disconnect(this);
+    m_plot->xAxis->disconnect(this);
+    m_plot->yAxis->disconnect(this);
+    delete m_plot;
 }
 
 // ---- lines ----
