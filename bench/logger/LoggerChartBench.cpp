@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     std::printf("chart_replot_unchanged_ms median=%.1f\n", median(warmMs));
     std::printf("bare_qcustomplot_replot_ms median=%.1f min=%.1f\n", bm,
                 *std::min_element(bareMs.begin(), bareMs.end()));
-    std::printf("ratio chart/bare=%.2f target_40ms=%s\n", bm > 0 ? cm / bm : 0.0,
+    std::printf("ratio chart/bare=%.3f target_40ms=%s\n", bm > 0 ? cm / bm : 0.0,
                 cm <= 40.0 ? "met" : "missed");
     return 0;
 }
