@@ -31,6 +31,8 @@ std::optional<TimeSpan> followSpan(TimeSpan current, TimeMs now, const FollowRul
 }
 
 TimeSpan shiftPages(TimeSpan current, double pages) {
+    if (!std::isfinite(pages) || std::abs(pages) > 1e6)
+        return current;
     const auto by =
         static_cast<TimeMs>(std::llround(static_cast<double>(current.length()) * pages));
     return {current.from + by, current.to + by};
