@@ -1,64 +1,27 @@
 #include "cli/Commands.h"
 #include "cli/LoggerCommands.h"
-
-#include <array>
-#include <functional>
+#include "cli/Subcommands.h"
 
 namespace ardulen::cli {
 
 std::span<const Command> loggerSubcommands() {
-    static const std::array<std::reference_wrapper<const Command>, 4> refs = {
-        LoggerSignalsCmd,
-        LoggerReadCmd,
-        LoggerConvertCmd,
-        LoggerRecordCmd,
-    };
-    static const auto table = [] {
-        std::vector<Command> t;
-        for (const Command& c : refs)
-            t.push_back(c);
-        return t;
-    }();
+    static const std::vector<Command> table =
+        commandList({LoggerSignalsCmd, LoggerReadCmd, LoggerConvertCmd, LoggerRecordCmd});
     return table;
 }
 
 namespace {
 
-const Command* subcommandOf(const QStringList& args) {
-    if (args.isEmpty())
-        return nullptr;
-    for (const Command& c : loggerSubcommands())
-        if (args[0] == QLatin1String(c.name))
-            return &c;
-    return nullptr;
-}
-
 bool deviceFor(const QStringList& args) {
-    const Command* sub = subcommandOf(args);
-    return sub && sub->needsDeviceFor(args.mid(1));
+    return subcommandNeedsDevice(loggerSubcommands(), args);
 }
 
 ExitCode check(const GlobalOptions& options, const QStringList& args, QString& error) {
-    const Command* sub = subcommandOf(args);
-    if (!sub) {
-        QStringList names;
-        for (const Command& c : loggerSubcommands())
-            names << QLatin1String(c.name);
-        error =
-            (args.isEmpty() ? QStringLiteral("bad argument: logger ")
-                            : QStringLiteral("bad argument: unknown logger subcommand %1; logger ")
-                                  .arg(args[0])) +
-            names.join(QLatin1Char('|')) + QStringLiteral(" ... (see --help)");
-        return ExitCode::BadArgument;
-    }
-    return sub->check(options, args.mid(1), error);
+    return checkSubcommand(loggerSubcommands(), "logger", options, args, error);
 }
 
 ExitCode run(CliContext* ctx, const QStringList& args, QString& error) {
-    const Command* sub = subcommandOf(args);
-    if (!sub)
-        return check({}, args, error);
-    return sub->run(ctx, args.mid(1), error);
+    return runSubcommand(loggerSubcommands(), "logger", ctx, args, error);
 }
 
 } // namespace
