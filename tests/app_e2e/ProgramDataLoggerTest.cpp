@@ -32,7 +32,7 @@ constexpr const char* DlIni = "[DataLogger]\r\nLineWidth=1\r\ntmpFile=1\r\nAbtas
                               "Legend0=cFlammenstrom+\r\nVarname0=Z_Ion_dmueA\r\nDataTyp0=UChar\r\n"
                               "Offset0=0\r\nGain0=0.1\r\n"
                               "Legend1=cThermostat+\r\nVarname1=Th\r\nDataTyp1=Bit\r\n"
-                              "Legend2=cFlamme+\r\nVarname2=eFE\r\nDataTyp2=Bit\r\n"
+                              "Legend2=cFlamme+\r\nVarname2=Z_FL\r\nDataTyp2=Bit\r\n"
                               "Legend3=cZuendung\r\nVarname3=Zuend\r\nDataTyp3=Bit\r\n";
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
