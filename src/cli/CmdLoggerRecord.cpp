@@ -1,11 +1,10 @@
+#include "cli/CliScan.h"
 #include "cli/LoggerCommands.h"
 #include "cli/LoggerFiles.h"
 #include "cli/ParamSupport.h"
 #include "comm/BusProtocol.h"
 #include "core/AtomicWrite.h"
-#include "identify/BusScan.h"
 #include "identify/DeviceTableView.h"
-#include "identify/VariantAddress.h"
 #include "logger/CsvExport.h"
 #include "logger/DataLoggerCore.h"
 #include "logger/DataLoggerRegistry.h"
@@ -26,7 +25,6 @@ namespace {
 const QString Usage = QStringLiteral("bad argument: logger record --ini INI [--lang CODE] "
                                      "[--rate 0..11] [--passes N|--seconds S] [--out FILE]");
 
-constexpr std::uint32_t ScanLimitMs = 30000;
 constexpr std::uint32_t DefaultPasses = 10;
 constexpr std::uint32_t MaxCount = 10'000'000;
 // A pass that does not come within this much beyond the rate's pause is taken as no answer;
@@ -114,40 +112,6 @@ ExitCode check(const GlobalOptions&, const QStringList& args, QString& error) {
     return parse(args, error) ? ExitCode::Ok : ExitCode::BadArgument;
 }
 
-// The scan as the command line runs it: no windows, the device table filled, one entry.
-class RecordScanShell : public ScanShell {
-public:
-    explicit RecordScanShell(CliProtocol protocol) : m_protocol(protocol) {}
-    QString protocolText() const override {
-        switch (m_protocol) {
-        case CliProtocol::VozuZor:
-            return QStringLiteral("CCom");
-        case CliProtocol::EBus:
-            return QStringLiteral("eBUS");
-        default:
-            return QStringLiteral("SCom");
-        }
-    }
-    QString messageText(int slot) const override {
-        return slot == BusScan::NoDevice ? QStringLiteral("No device found!") : QString();
-    }
-    void resetBusTree() override {}
-    void addDeviceNode(const QString&) override {}
-    void setDeviceMenuEnabled(bool) override {}
-    void setScanProgress(int, bool) override {}
-    void switchSerialProtocol() override { otherProtocol = true; }
-    int variantAddress(const QString& symbolBase) override {
-        return VariantAddressOf(symbolBase, QDir::currentPath());
-    }
-    void deviceIdentified(int index) override { identified = index; }
-
-    bool otherProtocol = false;
-    int identified = 0;
-
-private:
-    CliProtocol m_protocol;
-};
-
 // The sampling shows nothing on the command line; the recording is printed at the end.
 class SilentView final : public DataLoggerView {
 public:
@@ -174,14 +138,8 @@ ExitCode run(CliContext* ctx, const QStringList& args, QString& error) {
     }
     Runtime& rt = ctx->services().rt;
 
-    RecordScanShell shell(ctx->options().protocol);
     DeviceTable table;
-    BusScan scan(ctx->host(), shell, table);
-    scan.makeCComIdentExchange = &MakeCComIdentRequest;
-    scan.ccomReply = &CComIdentReply;
-    scan.makeEBusScanExchange = &MakeEBusScanExchange;
-    scan.Scan();
-    rt.waitUntil([&] { return !scan.ScanActive() || shell.otherProtocol; }, ScanLimitMs);
+    const CliScanResult shell = RunCliScan(*ctx, table);
     if (shell.otherProtocol || shell.identified == 0) {
         error = shell.otherProtocol ? QStringLiteral("the device answers in the other serial "
                                                      "protocol")
